@@ -1,0 +1,145 @@
+#include "wire_cases.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/util/message_differencer.h>
+
+namespace wire_cases {
+
+using google::protobuf::DescriptorPool;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::FileDescriptorProto;
+using google::protobuf::Message;
+using google::protobuf::MessageFactory;
+using google::protobuf::TextFormat;
+using google::protobuf::util::MessageDifferencer;
+
+std::string FromHex(const std::string& hex) {
+  std::string out;
+  int high = -1;
+  for (char c : hex) {
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                         : std::tolower(c) - 'a' + 10;
+    if (v < 0 || v > 15) ADD_FAILURE() << "bad hex digit in " << hex;
+    if (high < 0) {
+      high = v;
+    } else {
+      out.push_back(static_cast<char>(high * 16 + v));
+      high = -1;
+    }
+  }
+  if (high >= 0) ADD_FAILURE() << "odd number of hex digits in " << hex;
+  return out;
+}
+
+std::string ToHex(const std::string& bytes) {
+  std::string out;
+  char buf[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(buf, sizeof buf, "%02x ", c);
+    out += buf;
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::unique_ptr<Message> NewMessage(const std::string& type) {
+  const auto* descriptor = DescriptorPool::generated_pool()->FindMessageTypeByName(type);
+  if (descriptor == nullptr) {
+    ADD_FAILURE() << "type not registered: " << type;
+    return nullptr;
+  }
+  const Message* prototype = MessageFactory::generated_factory()->GetPrototype(descriptor);
+  return std::unique_ptr<Message>(prototype->New());
+}
+
+std::unique_ptr<Message> FromText(const std::string& type, const std::string& text) {
+  auto message = NewMessage(type);
+  if (message == nullptr) return nullptr;
+  TextFormat::Parser parser;
+  parser.AllowPartialMessage(true);
+  if (!parser.ParseFromString(text, message.get())) {
+    ADD_FAILURE() << "bad text for " << type << ": " << text;
+    return nullptr;
+  }
+  return message;
+}
+
+TEST_P(EncodeTest, EncodesParsesAndChecksRequiredFields) {
+  const EncodeCase& c = GetParam();
+  auto message = FromText(c.type, c.text);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->InitializationErrorString(), c.missing);
+  EXPECT_EQ(message->IsInitialized(), std::string(c.missing).empty());
+
+  std::string wire = message->SerializePartialAsString();
+  if (c.hex != nullptr) EXPECT_EQ(ToHex(wire), ToHex(FromHex(c.hex)));
+  EXPECT_EQ(message->ByteSizeLong(), wire.size());
+
+  auto parsed = NewMessage(c.type);
+  ASSERT_TRUE(parsed->ParsePartialFromString(wire));
+  EXPECT_TRUE(MessageDifferencer::Equals(*parsed, *message))
+      << "parsed back:\n" << parsed->DebugString() << "built:\n" << message->DebugString();
+  // The runtime's checked parse refuses exactly the uninitialised records.
+  EXPECT_EQ(parsed->ParseFromString(wire), std::string(c.missing).empty());
+}
+
+TEST_P(DecodeTest, ParsesKeepsUnknownFieldsAndWritesBack) {
+  const DecodeCase& c = GetParam();
+  auto message = NewMessage(c.type);
+  ASSERT_NE(message, nullptr);
+  std::string input = FromHex(c.input);
+  ASSERT_EQ(message->ParsePartialFromString(input), c.parses);
+  if (!c.parses) return;
+
+  auto known = message->New();
+  known->CopyFrom(*message);
+  known->DiscardUnknownFields();
+  auto expected = FromText(c.type, c.known);
+  ASSERT_NE(expected, nullptr);
+  EXPECT_TRUE(MessageDifferencer::Equals(*known, *expected))
+      << "parsed:\n" << message->DebugString() << "expected:\n" << expected->DebugString();
+  delete known;
+
+  std::string output = c.output != nullptr ? FromHex(c.output) : input;
+  EXPECT_EQ(ToHex(message->SerializePartialAsString()), ToHex(output));
+  EXPECT_EQ(message->InitializationErrorString(), c.missing);
+}
+
+TEST_P(DefaultTest, UnsetFieldReadsItsDefault) {
+  const DefaultCase& c = GetParam();
+  auto message = NewMessage(c.type);
+  ASSERT_NE(message, nullptr);
+  const FieldDescriptor* field = message->GetDescriptor()->FindFieldByName(c.field);
+  ASSERT_NE(field, nullptr) << c.type << " has no field " << c.field;
+  EXPECT_FALSE(message->GetReflection()->HasField(*message, field));
+  std::string value;
+  TextFormat::PrintFieldValueToString(*message, field, -1, &value);
+  EXPECT_EQ(value, c.value);
+  EXPECT_EQ(field->has_default_value(), c.explicit_default);
+  // The default survives a set and Clear().
+  if (field->cpp_type() == FieldDescriptor::CPPTYPE_ENUM) {
+    const auto* values = field->enum_type();
+    message->GetReflection()->SetEnum(message.get(), field, values->value(values->value_count() - 1));
+    message->Clear();
+    value.clear();
+    TextFormat::PrintFieldValueToString(*message, field, -1, &value);
+    EXPECT_EQ(value, c.value);
+  }
+}
+
+TEST_P(SchemaLengthTest, SerializedSchemaHasStatedLength) {
+  const LengthCase& c = GetParam();
+  const auto* file = DescriptorPool::generated_pool()->FindFileByName(c.file);
+  ASSERT_NE(file, nullptr) << c.file << " is not registered";
+  FileDescriptorProto proto;
+  file->CopyTo(&proto);
+  EXPECT_EQ(proto.ByteSizeLong(), c.length);
+}
+
+}  // namespace wire_cases

@@ -1,0 +1,56 @@
+// Command-line access to the compiled classes, for cross-language tests.
+//   wire_tool decode TYPE   reads the encoding on stdin, checks it parses and
+//                           is initialised, writes the known fields back
+//   wire_tool encode TYPE   reads text format on stdin, writes the encoding
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+
+using google::protobuf::DescriptorPool;
+using google::protobuf::Message;
+using google::protobuf::MessageFactory;
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: wire_tool decode|encode TYPE\n";
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const auto* descriptor = DescriptorPool::generated_pool()->FindMessageTypeByName(argv[2]);
+  if (descriptor == nullptr) {
+    std::cerr << "unknown type " << argv[2] << "\n";
+    return 2;
+  }
+  std::unique_ptr<Message> message(
+      MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
+  std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+
+  if (mode == "decode") {
+    if (!message->ParsePartialFromString(input)) {
+      std::cerr << "parse failed\n";
+      return 1;
+    }
+    if (!message->IsInitialized()) {
+      std::cerr << "missing: " << message->InitializationErrorString() << "\n";
+      return 1;
+    }
+    message->DiscardUnknownFields();
+  } else if (mode == "encode") {
+    if (!google::protobuf::TextFormat::ParseFromString(input, message.get())) {
+      std::cerr << "bad text\n";
+      return 1;
+    }
+  } else {
+    std::cerr << "unknown mode " << mode << "\n";
+    return 2;
+  }
+  std::string out;
+  if (!message->SerializeToString(&out)) return 1;
+  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+  return 0;
+}

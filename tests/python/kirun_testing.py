@@ -1,0 +1,41 @@
+"""Helpers for the Python tests: classes by type name and the C++ wire tool."""
+import os
+import subprocess
+
+import kirun  # noqa: F401  (loading the library registers every schema)
+from google.protobuf import descriptor_pool, message_factory
+
+SOURCE_DIR = os.environ.get("KIRUN_SOURCE_DIR",
+                            os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+WIRE_TOOL = os.environ.get("KIRUN_WIRE_TOOL")
+LIBRARY = os.environ.get("KIRUN_LIBRARY", kirun.__file__)
+
+_factory = message_factory.MessageFactory()
+
+
+def message_class(full_name):
+    """The class of a registered message type, served by the compiled code."""
+    return _factory.GetPrototype(descriptor_pool.Default().FindMessageTypeByName(full_name))
+
+
+def schema_files():
+    """The schema files the library is built from, in link order."""
+    with open(os.path.join(SOURCE_DIR, "schema_list.txt")) as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+def cpp_decode(full_name, wire):
+    """Parses with the C++ classes in another process; returns the known
+    fields written back, or raises with what the parser said."""
+    result = subprocess.run([WIRE_TOOL, "decode", full_name], input=wire, capture_output=True)
+    if result.returncode != 0:
+        raise ValueError(result.stderr.decode().strip())
+    return result.stdout
+
+
+def cpp_encode(full_name, text):
+    """Builds a record from text format with the C++ classes in another process."""
+    result = subprocess.run([WIRE_TOOL, "encode", full_name], input=text.encode(), capture_output=True)
+    if result.returncode != 0:
+        raise ValueError(result.stderr.decode().strip())
+    return result.stdout
