@@ -70,6 +70,12 @@ std::unique_ptr<Message> FromText(const std::string& type, const std::string& te
   return message;
 }
 
+// Each test program instantiates only the suites its tables fill.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EncodeTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DecodeTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DefaultTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SchemaLengthTest);
+
 TEST_P(EncodeTest, EncodesParsesAndChecksRequiredFields) {
   const EncodeCase& c = GetParam();
   auto message = FromText(c.type, c.text);
