@@ -5,6 +5,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
@@ -68,6 +69,12 @@ std::unique_ptr<Message> FromText(const std::string& type, const std::string& te
     return nullptr;
   }
   return message;
+}
+
+bool MergePartial(const std::string& bytes, Message* message) {
+  google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                               static_cast<int>(bytes.size()));
+  return message->MergePartialFromCodedStream(&input) && input.ConsumedEntireMessage();
 }
 
 // Each test program instantiates only the suites its tables fill.

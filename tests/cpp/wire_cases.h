@@ -61,6 +61,10 @@ std::unique_ptr<google::protobuf::Message> NewMessage(const std::string& type);
 std::unique_ptr<google::protobuf::Message> FromText(const std::string& type,
                                                     const std::string& text);
 
+// Merges an encoding into a message without the required-field check; true
+// when the whole input was well-formed.
+bool MergePartial(const std::string& bytes, google::protobuf::Message* message);
+
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 class DefaultTest : public ::testing::TestWithParam<DefaultCase> {};
