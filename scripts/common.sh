@@ -4,7 +4,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
-PACKAGES=(cmake make g++ protobuf-compiler libprotobuf-dev python3-protobuf python3-dev libgtest-dev)
+PACKAGES=(cmake make g++ protobuf-compiler libprotobuf-dev python3-protobuf python3-dev libgtest-dev valgrind)
 
 install_missing_packages() {
   local missing=()
