@@ -1,10 +1,15 @@
 // Loading registers every schema, but descriptors are built on first use.
 // Runs in a process of its own: nothing may touch a descriptor before it.
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include "appliance_protocol/sensor/alert.pb.h"
 #include "appliance_protocol/sensor/common.pb.h"
 #include "appliance_protocol/zqprotobuf/net.pb.h"
 
@@ -43,6 +48,33 @@ TEST(LazyDescriptors, BuiltOnFirstUseOnly) {
           pool->FindMessageTypeByName("appliance_protocol.zqprotobuf.net.IPAddress"));
   EXPECT_EQ(prototype, &appliance_protocol::zqprotobuf::net::IPAddress::default_instance());
   EXPECT_TRUE(pool->InternalIsFileLoaded(kNet));
+}
+
+// Threads that race to the first use of a file all get the one descriptor.
+TEST(LazyDescriptors, ConcurrentFirstUseBuildsOnce) {
+  constexpr char kAlert[] = "appliance_protocol/sensor/alert.proto";
+  const DescriptorPool* pool = DescriptorPool::generated_pool();
+  ASSERT_FALSE(pool->InternalIsFileLoaded(kAlert));
+  constexpr int kThreads = 8;
+  std::vector<const google::protobuf::Descriptor*> seen(kThreads * 2);
+  std::atomic<int> waiting{kThreads};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      waiting.fetch_sub(1);
+      while (waiting.load() > 0) {
+      }
+      seen[2 * i] = i % 2 ? appliance_protocol::sensor::alert::Alert::descriptor()
+                          : pool->FindMessageTypeByName("appliance_protocol.sensor.alert.Alert");
+      seen[2 * i + 1] = google::protobuf::MessageFactory::generated_factory()
+                            ->GetPrototype(seen[2 * i])
+                            ->GetDescriptor();
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (const auto* descriptor : seen) {
+    EXPECT_EQ(descriptor, appliance_protocol::sensor::alert::Alert::descriptor());
+  }
 }
 
 }  // namespace
