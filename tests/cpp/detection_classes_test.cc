@@ -2,7 +2,6 @@
 // the SMB record and the DCE-RPC call, explicit defaults across Clear, merges
 // of lists and oneofs, and what the descriptors say about options.
 #include <memory>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +36,8 @@ using wire_cases::ToHex;
 
 // The deprecated fields are used on purpose.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+using wire_cases::MergeTest;
 
 namespace {
 
@@ -481,21 +482,9 @@ TEST(ClearOtherRecords, RestoresEnumDefaultsAndEmptiesLists) {
 // ---------------------------------------------------------------------------
 // Merges: lists append, singular fields overwrite or merge, oneofs by member.
 
-struct MergeCase {
-  const char* name;
-  const char* type;
-  const char* into;
-  const char* from;
-  const char* expected;
-};
-
-inline void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
-
-class MergeTest : public ::testing::TestWithParam<MergeCase> {};
-
 #define SMB "appliance_protocol.sensor.idssmb."
 
-const MergeCase kMerges[] = {
+const wire_cases::MergeCase kMerges[] = {
     {"SmbFileReplacesRename", SMB "IDSSMB", "timestamp: 1 rename { fuid: 'r' to: 't' }",
      "file { fuid: 'f' }", "timestamp: 1 file { fuid: 'f' }"},
     {"SmbNoMemberLeavesCreate", SMB "IDSSMB", "create { path: 'a' }", "timestamp: 2",
@@ -557,24 +546,6 @@ const MergeCase kMerges[] = {
 };
 
 #undef SMB
-
-TEST_P(MergeTest, MergedRecordEqualsExpected) {
-  const MergeCase& c = GetParam();
-  auto into = wire_cases::FromText(c.type, c.into);
-  auto from = wire_cases::FromText(c.type, c.from);
-  auto expected = wire_cases::FromText(c.type, c.expected);
-  ASSERT_TRUE(into && from && expected);
-  std::string from_wire = from->SerializePartialAsString();
-  into->MergeFrom(*from);
-  EXPECT_TRUE(MessageDifferencer::Equals(*into, *expected))
-      << "merged:\n" << into->DebugString() << "expected:\n" << expected->DebugString();
-  EXPECT_EQ(from->SerializePartialAsString(), from_wire);  // the source is left alone
-  // Merging encodings gives the same record as merging objects.
-  auto parsed = wire_cases::FromText(c.type, c.into);
-  ASSERT_TRUE(MergePartial(from_wire, parsed.get()));
-  EXPECT_TRUE(MessageDifferencer::Equals(*parsed, *expected))
-      << "parsed:\n" << parsed->DebugString();
-}
 
 INSTANTIATE_TEST_SUITE_P(DetectionRecords, MergeTest, ::testing::ValuesIn(kMerges),
                          wire_cases::CaseName());

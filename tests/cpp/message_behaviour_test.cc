@@ -16,6 +16,8 @@
 namespace common = appliance_protocol::sensor::common;
 namespace file = appliance_protocol::sensor::file;
 
+using wire_cases::MergeTest;
+
 namespace {
 
 TEST(DefaultInstances, SubMessagesPointAtTheirTypesDefaults) {
@@ -95,41 +97,24 @@ TEST(Copy, KeepsPresenceOfEmptyStrings) {
   EXPECT_TRUE(copy.has_access_key());
 }
 
-TEST(Merge, SetFieldsOverwriteOrMergeAndListsAppend) {
-  common::Host into;
-  into.mutable_ip_address()->set_type(common::V6);
-  into.mutable_ip_address()->set_address("a");
-  into.mutable_mac_address()->set_address("m");
-  common::Host from;
-  from.mutable_hostname()->set_hostname("h");
-  from.mutable_ip_address()->set_anonymized(true);
-  into.MergeFrom(from);
-  EXPECT_EQ(into.ip_address().type(), common::V6);  // unset in from: kept
-  EXPECT_EQ(into.ip_address().address(), "a");
-  EXPECT_TRUE(into.ip_address().anonymized());
-  EXPECT_EQ(into.mac_address().address(), "m");
-  EXPECT_EQ(into.hostname().hostname(), "h");
+// Set fields overwrite or merge, unset ones leave the destination alone, and
+// lists append after the destination's elements.
+const wire_cases::MergeCase kMerges[] = {
+    {"HostKeepsAndAddsParts", "appliance_protocol.sensor.common.Host",
+     "ip_address { type: V6 address: 'a' } mac_address { address: 'm' }",
+     "hostname { hostname: 'h' } ip_address { anonymized: true }",
+     "ip_address { type: V6 address: 'a' anonymized: true } mac_address { address: 'm' } "
+     "hostname { hostname: 'h' }"},
+    {"MailHeadersAppend", "appliance_protocol.sensor.common.MailMessage", "headers: ['a1', 'a2']",
+     "headers: ['b1', 'b2'] size: 0", "headers: ['a1', 'a2', 'b1', 'b2'] size: 0"},
+    {"UnsetEnumLeavesDestination", "appliance_protocol.sensor.file.File", "upload_status: FILE_TOO_LARGE",
+     "", "upload_status: FILE_TOO_LARGE"},
+    {"SetEnumOverwrites", "appliance_protocol.sensor.file.File", "upload_status: FILE_TOO_LARGE",
+     "upload_status: PREFILTER_BENIGN", "upload_status: PREFILTER_BENIGN"},
+};
 
-  common::MailMessage a, b;
-  a.add_headers("a1");
-  a.add_headers("a2");
-  b.add_headers("b1");
-  b.add_headers("b2");
-  b.set_size(0);
-  a.MergeFrom(b);
-  ASSERT_EQ(a.headers_size(), 4);
-  EXPECT_EQ(a.headers(0), "a1");
-  EXPECT_EQ(a.headers(3), "b2");
-  EXPECT_TRUE(a.has_size());
-
-  file::File dest, source;
-  dest.set_upload_status(file::FILE_TOO_LARGE);
-  dest.MergeFrom(source);
-  EXPECT_EQ(dest.upload_status(), file::FILE_TOO_LARGE);
-  source.set_upload_status(file::PREFILTER_BENIGN);
-  dest.MergeFrom(source);
-  EXPECT_EQ(dest.upload_status(), file::PREFILTER_BENIGN);
-}
+INSTANTIATE_TEST_SUITE_P(SharedRecords, MergeTest, ::testing::ValuesIn(kMerges),
+                         wire_cases::CaseName());
 
 TEST(Merge, AcceptsAnyMessageOfTheSameType) {
   // A dynamic message built from the same descriptor goes through reflection.

@@ -43,6 +43,8 @@ using google::protobuf::util::MessageDifferencer;
 using wire_cases::FromHex;
 using wire_cases::ToHex;
 
+using wire_cases::MergeTest;
+
 namespace {
 
 const char* const kFiles[] = {
@@ -73,15 +75,6 @@ template <class T>
 T Parse(const std::string& hex) {
   T message;
   EXPECT_TRUE(message.ParsePartialFromString(FromHex(hex))) << hex;
-  return message;
-}
-
-template <class T>
-T Text(const std::string& text) {
-  T message;
-  TextFormat::Parser parser;
-  parser.AllowPartialMessage(true);
-  EXPECT_TRUE(parser.ParseFromString(text, &message)) << text;
   return message;
 }
 
@@ -601,79 +594,51 @@ TEST(Clear, ListElementsAreReusedByTheNextParse) {
 // ---------------------------------------------------------------------------
 // MergeFrom appends lists in order and overwrites what the source sets.
 
-TEST(MergeFrom, AttachmentListsAppend) {
-  auto into = Text<mail::MailAttachment>("mime_part_path: 1 encrypted_file_password_candidates: 'x'");
-  auto from = Text<mail::MailAttachment>(
-      "mime_part_path: [2, 3] encrypted_file_password_candidates: 'y' action: MAIL_SAMPLE_ACTION_WARN");
-  into.MergeFrom(from);
-  EXPECT_EQ(ToHex(into.SerializePartialAsString()), "30 01 30 02 30 03 38 03 4a 01 78 4a 01 79");
-  EXPECT_EQ(from.mime_part_path_size(), 2);
-}
+const wire_cases::MergeCase kMerges[] = {
+    {"AttachmentListsAppend", "appliance_protocol.sensor.mailattachments.MailAttachment",
+     "mime_part_path: 1 encrypted_file_password_candidates: 'x'",
+     "mime_part_path: [2, 3] encrypted_file_password_candidates: 'y' action: MAIL_SAMPLE_ACTION_WARN",
+     "mime_part_path: [1, 2, 3] action: MAIL_SAMPLE_ACTION_WARN "
+     "encrypted_file_password_candidates: ['x', 'y']"},
+    {"StatusHistoriesConcatenate", "appliance_protocol.sensor.mailattachments.MailStatus",
+     "upload_timestamp: 1 upload_counter: 1 "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_RECEIVED update_timestamp: 1 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_LOCAL_ANALYSIS update_timestamp: 2 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_DONE update_timestamp: 3 }",
+     "upload_counter: 2 "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_DELIVERY update_timestamp: 4 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_QUARANTINED update_timestamp: 5 } "
+     "quarantine_log { quarantine_status: MAIL_QUARANTINE_QUARANTINED update_timestamp: 5 }",
+     "upload_timestamp: 1 upload_counter: 2 "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_RECEIVED update_timestamp: 1 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_LOCAL_ANALYSIS update_timestamp: 2 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_DONE update_timestamp: 3 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_DELIVERY update_timestamp: 4 } "
+     "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_QUARANTINED update_timestamp: 5 } "
+     "quarantine_log { quarantine_status: MAIL_QUARANTINE_QUARANTINED update_timestamp: 5 }"},
+    {"FlowListsAppendAndSetCountersOverwrite", "appliance_protocol.sensor.netflow.NetFlow",
+     "syns_out: 5 payload_bytes_signature: 1 packets { payload_bytes: 1 } source: SOURCE_ZQCOLLECTOR_AWS",
+     "syns_out: 0 payload_bytes_signature: [2, 3] packets { payload_bytes: 2 }",
+     "syns_out: 0 payload_bytes_signature: [1, 2, 3] packets { payload_bytes: 1 } "
+     "packets { payload_bytes: 2 } source: SOURCE_ZQCOLLECTOR_AWS"},
+    {"UrlListAppendsAndMergesTheMail", "appliance_protocol.sensor.mailurls.MailURLs",
+     "message { message_id: 'm' } urls: 'a'", "message { subject: 's' } urls: 'a' urls: ''",
+     "message { message_id: 'm' subject: 's' } urls: ['a', 'a', '']"},
+    {"SessionBatchAppendsEvents", "appliance_protocol.zqprotobuf.session_tracker.SessionEvents",
+     "key: 'k' events { username: 'a' }", "events { username: 'b' } events { username: 'c' }",
+     "key: 'k' events { username: 'a' } events { username: 'b' } events { username: 'c' }"},
+    {"HostIdentifierBatchAppendsEvents",
+     "appliance_protocol.sensor.hostidentifier.MQGenericHostIdentifierEvent",
+     "user_id: 1 host_identifier_events { hostname: 'a' }",
+     "user_id: 2 host_identifier_events { hostname: 'b' }",
+     "user_id: 2 host_identifier_events { hostname: 'a' } host_identifier_events { hostname: 'b' }"},
+    {"DnsEntryListsAppend", "appliance_protocol.sensor.passivedns.PassiveDnsEntry",
+     "questions { name: 'a' } error: ERROR_NAME", "questions { name: 'b' } answers { name: 'c' }",
+     "questions { name: 'a' } questions { name: 'b' } error: ERROR_NAME answers { name: 'c' }"},
+};
 
-TEST(MergeFrom, StatusHistoriesConcatenate) {
-  auto into = Text<mail::MailStatus>(
-      "upload_timestamp: 1 upload_counter: 1 "
-      "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_RECEIVED update_timestamp: 1 } "
-      "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_LOCAL_ANALYSIS update_timestamp: 2 } "
-      "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_DONE update_timestamp: 3 }");
-  auto from = Text<mail::MailStatus>(
-      "upload_counter: 2 "
-      "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_DELIVERY update_timestamp: 4 } "
-      "processing_progress { mail_processing_state: MAIL_PROCESSING_STATE_QUARANTINED update_timestamp: 5 } "
-      "quarantine_log { quarantine_status: MAIL_QUARANTINE_QUARANTINED update_timestamp: 5 }");
-  into.MergeFrom(from);
-  ASSERT_EQ(into.processing_progress_size(), 5);
-  const int states[] = {1, 2, 5, 4, 6};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(into.processing_progress(i).mail_processing_state(), states[i]);
-    EXPECT_EQ(into.processing_progress(i).update_timestamp(), static_cast<uint32_t>(i + 1));
-  }
-  EXPECT_EQ(into.quarantine_log_size(), 1);
-  EXPECT_EQ(into.upload_timestamp(), 1u);
-  EXPECT_EQ(into.upload_counter(), 2u);
-  EXPECT_TRUE(into.IsInitialized());
-}
-
-TEST(MergeFrom, FlowListsAppendAndSetCountersOverwrite) {
-  auto into = Text<flow::NetFlow>(
-      "syns_out: 5 payload_bytes_signature: 1 packets { payload_bytes: 1 } source: SOURCE_ZQCOLLECTOR_AWS");
-  auto from = Text<flow::NetFlow>("syns_out: 0 payload_bytes_signature: [2, 3] packets { payload_bytes: 2 }");
-  into.MergeFrom(from);
-  EXPECT_EQ(into.syns_out(), 0u);
-  EXPECT_TRUE(into.has_syns_out());
-  EXPECT_EQ(into.source(), flow::SOURCE_ZQCOLLECTOR_AWS);
-  ASSERT_EQ(into.payload_bytes_signature_size(), 3);
-  EXPECT_EQ(into.payload_bytes_signature(2), 3u);
-  ASSERT_EQ(into.packets_size(), 2);
-  EXPECT_EQ(into.packets(1).payload_bytes(), 2u);
-  EXPECT_NE(&into.packets(1), &from.packets(0));
-}
-
-TEST(MergeFrom, UrlListAppendsAndMergesTheMail) {
-  auto into = Text<mailurls::MailURLs>("message { message_id: 'm' } urls: 'a'");
-  auto from = Text<mailurls::MailURLs>("message { subject: 's' } urls: 'a' urls: ''");
-  into.MergeFrom(from);
-  EXPECT_EQ(ToHex(into.SerializePartialAsString()), "0a 06 0a 01 6d 2a 01 73 12 01 61 12 01 61 12 00");
-  EXPECT_TRUE(into.IsInitialized());
-}
-
-TEST(MergeFrom, BatchesAppendTheirEvents) {
-  auto events = Text<session::SessionEvents>("key: 'k' events { username: 'a' }");
-  events.MergeFrom(Text<session::SessionEvents>("events { username: 'b' } events { username: 'c' }"));
-  ASSERT_EQ(events.events_size(), 3);
-  EXPECT_EQ(events.events(2).username(), "c");
-  EXPECT_EQ(events.key(), "k");
-
-  auto hosts = Text<hostid::MQGenericHostIdentifierEvent>("user_id: 1 host_identifier_events { hostname: 'a' }");
-  hosts.MergeFrom(Text<hostid::MQGenericHostIdentifierEvent>("user_id: 2 host_identifier_events { hostname: 'b' }"));
-  ASSERT_EQ(hosts.host_identifier_events_size(), 2);
-  EXPECT_EQ(hosts.host_identifier_events(1).hostname(), "b");
-  EXPECT_EQ(hosts.user_id(), 2u);
-
-  auto entry = Text<pdns::PassiveDnsEntry>("questions { name: 'a' } error: ERROR_NAME");
-  entry.MergeFrom(Text<pdns::PassiveDnsEntry>("questions { name: 'b' } answers { name: 'c' }"));
-  EXPECT_EQ(ToHex(entry.SerializePartialAsString()), "0a 03 1a 01 61 0a 03 1a 01 62 10 03 1a 03 1a 01 63");
-}
+INSTANTIATE_TEST_SUITE_P(ObservationRecords, MergeTest, ::testing::ValuesIn(kMerges),
+                         wire_cases::CaseName());
 
 // ---------------------------------------------------------------------------
 // What the descriptors declare.

@@ -81,6 +81,7 @@ bool MergePartial(const std::string& bytes, Message* message) {
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EncodeTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DecodeTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DefaultTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MergeTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SchemaLengthTest);
 
 TEST_P(EncodeTest, EncodesParsesAndChecksRequiredFields) {
@@ -144,6 +145,24 @@ TEST_P(DefaultTest, UnsetFieldReadsItsDefault) {
     TextFormat::PrintFieldValueToString(*message, field, -1, &value);
     EXPECT_EQ(value, c.value);
   }
+}
+
+TEST_P(MergeTest, MergedRecordEqualsExpected) {
+  const MergeCase& c = GetParam();
+  auto into = FromText(c.type, c.into);
+  auto from = FromText(c.type, c.from);
+  auto expected = FromText(c.type, c.expected);
+  ASSERT_TRUE(into && from && expected);
+  std::string from_wire = from->SerializePartialAsString();
+  into->MergeFrom(*from);
+  EXPECT_TRUE(MessageDifferencer::Equals(*into, *expected))
+      << "merged:\n" << into->DebugString() << "expected:\n" << expected->DebugString();
+  EXPECT_EQ(from->SerializePartialAsString(), from_wire);  // the source is left alone
+  // Merging encodings gives the same record as merging objects.
+  auto parsed = FromText(c.type, c.into);
+  ASSERT_TRUE(MergePartial(from_wire, parsed.get()));
+  EXPECT_TRUE(MessageDifferencer::Equals(*parsed, *expected))
+      << "parsed:\n" << parsed->DebugString();
 }
 
 TEST_P(SchemaLengthTest, SerializedSchemaHasStatedLength) {

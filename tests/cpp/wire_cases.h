@@ -43,6 +43,15 @@ struct DefaultCase {
   bool explicit_default;
 };
 
+// Two records merged, as objects and as encodings, and the expected result.
+struct MergeCase {
+  const char* name;
+  const char* type;
+  const char* into;      // text format of the destination
+  const char* from;      // text format of the source
+  const char* expected;  // text format of the merged destination
+};
+
 // Length of a schema file's serialized FileDescriptorProto.
 struct LengthCase {
   const char* name;
@@ -68,6 +77,7 @@ bool MergePartial(const std::string& bytes, google::protobuf::Message* message);
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 class DefaultTest : public ::testing::TestWithParam<DefaultCase> {};
+class MergeTest : public ::testing::TestWithParam<MergeCase> {};
 class SchemaLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
 struct CaseName {
@@ -80,6 +90,7 @@ struct CaseName {
 inline void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.file; }
 
 }  // namespace wire_cases
