@@ -2,7 +2,6 @@
 // the SMB record and the DCE-RPC call, explicit defaults across Clear, merges
 // of lists and oneofs, and what the descriptors say about options.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ namespace idssmb = appliance_protocol::sensor::idssmb;
 namespace idstls = appliance_protocol::sensor::idstls;
 
 using google::protobuf::Descriptor;
-using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::util::MessageDifferencer;
 using wire_cases::FromHex;
@@ -552,46 +550,6 @@ INSTANTIATE_TEST_SUITE_P(DetectionRecords, MergeTest, ::testing::ValuesIn(kMerge
 
 // ---------------------------------------------------------------------------
 // What the descriptors of the detection schemas carry.
-
-const char* const kDetectionFiles[] = {
-    "appliance_protocol/sensor/alert.proto",       "appliance_protocol/sensor/pcap.proto",
-    "appliance_protocol/sensor/baddns.proto",      "appliance_protocol/sensor/idsalert.proto",
-    "appliance_protocol/sensor/idsevent.proto",    "appliance_protocol/sensor/idsurl.proto",
-    "appliance_protocol/sensor/idsdownload.proto", "appliance_protocol/sensor/idstls.proto",
-    "appliance_protocol/sensor/idssmb.proto",      "appliance_protocol/sensor/anomalyalert.proto",
-};
-
-TEST(DetectionDescriptors, OnlyTheStatedFieldsAreDeprecatedDefaultedOrInOneofs) {
-  std::set<std::string> deprecated, defaulted, packed, in_oneof;
-  for (const char* name : kDetectionFiles) {
-    const auto* file = DescriptorPool::generated_pool()->FindFileByName(name);
-    ASSERT_NE(file, nullptr) << name;
-    for (int m = 0; m < file->message_type_count(); ++m) {
-      const Descriptor* message = file->message_type(m);
-      EXPECT_EQ(message->nested_type_count(), 0) << message->full_name();
-      for (int f = 0; f < message->field_count(); ++f) {
-        const FieldDescriptor* field = message->field(f);
-        const std::string short_name = message->name() + "." + field->name();
-        if (field->options().deprecated()) deprecated.insert(short_name);
-        if (field->has_default_value()) defaulted.insert(short_name);
-        if (field->is_packed()) packed.insert(short_name);
-        if (field->containing_oneof() != nullptr) {
-          in_oneof.insert(field->containing_oneof()->name() + ":" + short_name);
-        }
-      }
-    }
-  }
-  EXPECT_EQ(deprecated, (std::set<std::string>{"Alert.deprecated_entry", "Alert.deprecated_extra_info",
-                                               "IDSDownload.dst_hostname"}));
-  EXPECT_EQ(defaulted, (std::set<std::string>{"Alert.action", "Alert.occurrences"}));
-  EXPECT_TRUE(packed.empty()) << *packed.begin();
-  EXPECT_EQ(in_oneof, (std::set<std::string>{
-                          "request_spec:DCERPC.generic_request", "request_spec:DCERPC.bind_request",
-                          "response_spec:DCERPC.generic_response", "event_spec:IDSSMB.negotiate",
-                          "event_spec:IDSSMB.session_setup", "event_spec:IDSSMB.tree_connect",
-                          "event_spec:IDSSMB.create", "event_spec:IDSSMB.file",
-                          "event_spec:IDSSMB.rename", "event_spec:IDSSMB.dcerpc"}));
-}
 
 TEST(DetectionDescriptors, DeprecatedFieldsWorkLikeOthers) {
   alert::Alert record;

@@ -158,14 +158,10 @@ TEST(SubMessages, ReleaseAndSetAllocatedHandOverOwnership) {
   EXPECT_FALSE(host.has_public_address());
 }
 
-TEST(Descriptors, DeclarationOrderAndOptionsAsWritten) {
+TEST(Descriptors, DeclarationOrderAsWritten) {
   const auto* mail = common::MailMessage::descriptor();
   EXPECT_EQ(mail->field(1)->name(), "mailbox_id");
   EXPECT_EQ(mail->field(5)->name(), "recipients");
-  for (int i = 0; i < mail->field_count(); ++i) {
-    EXPECT_EQ(mail->field(i)->options().deprecated(), mail->field(i)->name() == "deprecated_recipient")
-        << mail->field(i)->name();
-  }
   // The file lists the messages and enums in declaration order.
   const auto* file = mail->file();
   EXPECT_EQ(file->message_type(7)->name(), "NetworkConnection");

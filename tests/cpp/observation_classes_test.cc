@@ -56,21 +56,6 @@ const char* const kFiles[] = {
     "appliance_protocol/zqprotobuf/session_tracker.proto",
 };
 
-// Every field of the observation records, by full name.
-std::vector<const FieldDescriptor*> AllFields() {
-  std::vector<const FieldDescriptor*> fields;
-  for (const char* name : kFiles) {
-    const FileDescriptor* file = DescriptorPool::generated_pool()->FindFileByName(name);
-    EXPECT_NE(file, nullptr) << name;
-    if (file == nullptr) continue;
-    for (int m = 0; m < file->message_type_count(); ++m) {
-      const Descriptor* message = file->message_type(m);
-      for (int f = 0; f < message->field_count(); ++f) fields.push_back(message->field(f));
-    }
-  }
-  return fields;
-}
-
 template <class T>
 T Parse(const std::string& hex) {
   T message;
@@ -643,57 +628,7 @@ INSTANTIATE_TEST_SUITE_P(ObservationRecords, MergeTest, ::testing::ValuesIn(kMer
 // ---------------------------------------------------------------------------
 // What the descriptors declare.
 
-TEST(Descriptors, DeprecatedFieldsAreExactlyTheTwoDeclared) {
-  std::set<std::string> deprecated;
-  for (const FieldDescriptor* field : AllFields())
-    if (field->options().deprecated()) deprecated.insert(field->full_name());
-  EXPECT_EQ(deprecated, (std::set<std::string>{
-                            "appliance_protocol.sensor.mailattachments.MailAttachment.deprecated_info",
-                            "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent.user_sid",
-                        }));
-}
-
-TEST(Descriptors, ExplicitDefaultsAreExactlyTheDeclaredOnes) {
-  std::set<std::string> expected = {
-      "appliance_protocol.sensor.passivedns.DnsQuestion.dns_type",
-      "appliance_protocol.sensor.passivedns.DnsQuestion.dns_class",
-      "appliance_protocol.sensor.passivedns.DnsAnswer.dns_type",
-      "appliance_protocol.sensor.passivedns.DnsAnswer.dns_class",
-      "appliance_protocol.sensor.passivedns.DnsRequestor.count",
-      "appliance_protocol.sensor.passivedns.PassiveDnsEntryV17.error",
-      "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent.session_type",
-  };
-  for (const char* counter :
-       {"packets_out", "packets_in", "bytes_out", "bytes_in", "syns_out", "syns_in", "fins_out", "fins_in",
-        "rsts_out", "rsts_in", "pshs_out", "pshs_in", "acks_out", "acks_in", "urgs_out", "urgs_in",
-        "eces_out", "eces_in", "cwrs_out", "cwrs_in"})
-    expected.insert(std::string("appliance_protocol.sensor.netflow.NetFlow.") + counter);
-
-  std::set<std::string> declared;
-  for (const FieldDescriptor* field : AllFields())
-    if (field->has_default_value()) declared.insert(field->full_name());
-  EXPECT_EQ(declared, expected);
-}
-
-TEST(Descriptors, OneofsHoldTheirMembersOnly) {
-  std::vector<std::string> oneofs;
-  for (const FieldDescriptor* field : AllFields())
-    if (field->containing_oneof() != nullptr)
-      oneofs.push_back(field->containing_oneof()->full_name() + ":" + std::to_string(field->number()));
-  EXPECT_EQ(oneofs, (std::vector<std::string>{
-                        "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent."
-                        "host_identifier_data:7",
-                        "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent.session_data:8",
-                        "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent.session_data:9",
-                    }));
-}
-
-TEST(Descriptors, RepeatedNumbersAreNotPackedAndDeclarationOrderIsKept) {
-  for (const FieldDescriptor* field : AllFields())
-    if (field->is_repeated() && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE &&
-        field->cpp_type() != FieldDescriptor::CPPTYPE_STRING)
-      EXPECT_FALSE(field->is_packed()) << field->full_name();
-
+TEST(Descriptors, DeclarationOrderIsKept) {
   const Descriptor* url = mail::MailUrl::descriptor();
   EXPECT_EQ(url->field(0)->name(), "uuid");
   EXPECT_EQ(url->field(0)->number(), 6);

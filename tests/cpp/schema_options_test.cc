@@ -1,0 +1,125 @@
+// What the schemas declare beyond names and types, swept over every schema
+// file of the library: which fields are deprecated, which state an explicit
+// default (and its value), which belong to a oneof, and that no repeated
+// number is packed. A field gained or lost in any of these lists fails here.
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/text_format.h>
+
+#include "wire_cases.h"
+
+namespace {
+
+using google::protobuf::Descriptor;
+using google::protobuf::DescriptorPool;
+using google::protobuf::FieldDescriptor;
+
+#define COMMON "appliance_protocol.sensor.common."
+#define PDNS "appliance_protocol.sensor.passivedns."
+#define FLOW "appliance_protocol.sensor.netflow.NetFlow."
+#define SESSION "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent."
+
+const std::set<std::string> kDeprecated = {
+    COMMON "MailMessage.deprecated_recipient",
+    "appliance_protocol.sensor.alert.Alert.deprecated_entry",
+    "appliance_protocol.sensor.alert.Alert.deprecated_extra_info",
+    "appliance_protocol.sensor.idsdownload.IDSDownload.dst_hostname",
+    "appliance_protocol.sensor.mailattachments.MailAttachment.deprecated_info",
+    SESSION "user_sid",
+};
+
+// Field and the default it states, as text format prints it.
+const std::map<std::string, std::string> kExplicitDefaults = {
+    {COMMON "IPAddress.anonymized", "false"},
+    {COMMON "MACAddress.anonymized", "false"},
+    {COMMON "Hostname.anonymized", "false"},
+    {"appliance_protocol.sensor.alert.Alert.action", "LOG"},
+    {"appliance_protocol.sensor.alert.Alert.occurrences", "1"},
+    {PDNS "DnsQuestion.dns_type", "TYPE_A"},
+    {PDNS "DnsQuestion.dns_class", "CLASS_IN"},
+    {PDNS "DnsAnswer.dns_type", "TYPE_A"},
+    {PDNS "DnsAnswer.dns_class", "CLASS_IN"},
+    {PDNS "DnsRequestor.count", "1"},
+    {PDNS "PassiveDnsEntryV17.error", "ERROR_NONE"},
+    {FLOW "packets_out", "0"}, {FLOW "packets_in", "0"}, {FLOW "bytes_out", "0"},
+    {FLOW "bytes_in", "0"},    {FLOW "syns_out", "0"},   {FLOW "syns_in", "0"},
+    {FLOW "fins_out", "0"},    {FLOW "fins_in", "0"},    {FLOW "rsts_out", "0"},
+    {FLOW "rsts_in", "0"},     {FLOW "pshs_out", "0"},   {FLOW "pshs_in", "0"},
+    {FLOW "acks_out", "0"},    {FLOW "acks_in", "0"},    {FLOW "urgs_out", "0"},
+    {FLOW "urgs_in", "0"},     {FLOW "eces_out", "0"},   {FLOW "eces_in", "0"},
+    {FLOW "cwrs_out", "0"},    {FLOW "cwrs_in", "0"},
+    {SESSION "session_type", "SESSION_TYPE_ACTIVE_DIRECTORY"},
+};
+
+// Oneof and member.
+const std::set<std::string> kOneofMembers = {
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:negotiate",
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:session_setup",
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:tree_connect",
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:create",
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:file",
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:rename",
+    "appliance_protocol.sensor.idssmb.IDSSMB.event_spec:dcerpc",
+    "appliance_protocol.sensor.idssmb.DCERPC.request_spec:generic_request",
+    "appliance_protocol.sensor.idssmb.DCERPC.request_spec:bind_request",
+    "appliance_protocol.sensor.idssmb.DCERPC.response_spec:generic_response",
+    "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent.host_identifier_data:dhcp_host_identifier_data",
+    SESSION "session_data:active_directory_event",
+    SESSION "session_data:proxy_authorization_event",
+};
+
+std::vector<std::string> SchemaFiles() {
+  std::vector<std::string> files;
+  std::ifstream list(SCHEMA_LIST);
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && line[0] != '#') files.push_back(line);
+  }
+  return files;
+}
+
+void CollectFields(const Descriptor* message, std::vector<const FieldDescriptor*>* fields) {
+  for (int i = 0; i < message->field_count(); ++i) fields->push_back(message->field(i));
+  for (int i = 0; i < message->nested_type_count(); ++i) CollectFields(message->nested_type(i), fields);
+}
+
+std::vector<const FieldDescriptor*> AllFields() {
+  std::vector<const FieldDescriptor*> fields;
+  const std::vector<std::string> files = SchemaFiles();
+  EXPECT_FALSE(files.empty()) << "no schema files listed in " << SCHEMA_LIST;
+  for (const std::string& name : files) {
+    const auto* file = DescriptorPool::generated_pool()->FindFileByName(name);
+    EXPECT_NE(file, nullptr) << name << " is not registered";
+    if (file == nullptr) continue;
+    for (int i = 0; i < file->message_type_count(); ++i) CollectFields(file->message_type(i), &fields);
+  }
+  return fields;
+}
+
+TEST(SchemaOptions, DeprecatedDefaultedAndOneofFieldsAreExactlyTheDeclaredOnes) {
+  std::set<std::string> deprecated;
+  std::map<std::string, std::string> defaults;
+  std::set<std::string> oneof_members;
+  for (const FieldDescriptor* field : AllFields()) {
+    if (field->options().deprecated()) deprecated.insert(field->full_name());
+    if (field->has_default_value()) {
+      auto empty = wire_cases::NewMessage(field->containing_type()->full_name());
+      std::string value;
+      google::protobuf::TextFormat::PrintFieldValueToString(*empty, field, -1, &value);
+      defaults[field->full_name()] = value;
+    }
+    if (field->containing_oneof() != nullptr) {
+      oneof_members.insert(field->containing_oneof()->full_name() + ":" + field->name());
+    }
+    if (field->is_repeated()) EXPECT_FALSE(field->is_packed()) << field->full_name();
+  }
+  EXPECT_EQ(deprecated, kDeprecated);
+  EXPECT_EQ(defaults, kExplicitDefaults);
+  EXPECT_EQ(oneof_members, kOneofMembers);
+}
+
+}  // namespace
