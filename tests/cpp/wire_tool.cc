@@ -1,7 +1,8 @@
 // Command-line access to the compiled classes, for cross-language tests.
 //   wire_tool decode TYPE   reads the encoding on stdin, checks it parses and
 //                           is initialised, writes the known fields back
-//   wire_tool encode TYPE   reads text format on stdin, writes the encoding
+//   wire_tool encode TYPE   reads text format on stdin, checks it is
+//                           initialised, writes the encoding
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/text_format.h>
 
 using google::protobuf::DescriptorPool;
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: wire_tool decode|encode TYPE\n";
     return 2;
   }
+  google::protobuf::LogSilencer quiet;  // the tool reports failures itself
   const std::string mode = argv[1];
   const auto* descriptor = DescriptorPool::generated_pool()->FindMessageTypeByName(argv[2]);
   if (descriptor == nullptr) {
@@ -35,19 +38,21 @@ int main(int argc, char** argv) {
       std::cerr << "parse failed\n";
       return 1;
     }
-    if (!message->IsInitialized()) {
-      std::cerr << "missing: " << message->InitializationErrorString() << "\n";
-      return 1;
-    }
     message->DiscardUnknownFields();
   } else if (mode == "encode") {
-    if (!google::protobuf::TextFormat::ParseFromString(input, message.get())) {
+    google::protobuf::TextFormat::Parser parser;
+    parser.AllowPartialMessage(true);
+    if (!parser.ParseFromString(input, message.get())) {
       std::cerr << "bad text\n";
       return 1;
     }
   } else {
     std::cerr << "unknown mode " << mode << "\n";
     return 2;
+  }
+  if (!message->IsInitialized()) {
+    std::cerr << "missing: " << message->InitializationErrorString() << "\n";
+    return 1;
   }
   std::string out;
   if (!message->SerializeToString(&out)) return 1;

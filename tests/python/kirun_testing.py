@@ -34,7 +34,8 @@ def cpp_decode(full_name, wire):
 
 
 def cpp_encode(full_name, text):
-    """Builds a record from text format with the C++ classes in another process."""
+    """Builds a record from text format with the C++ classes in another process;
+    raises with the missing fields named when it is not initialised."""
     result = subprocess.run([WIRE_TOOL, "encode", full_name], input=text.encode(), capture_output=True)
     if result.returncode != 0:
         raise ValueError(result.stderr.decode().strip())

@@ -260,7 +260,7 @@ class IncompleteRecords(unittest.TestCase):
 
                 with self.assertRaises(ValueError) as encoded:
                     kt.cpp_encode(name, text_format.MessageToString(record))
-                self.assertIn("missing required fields: " + ", ".join(missing), str(encoded.exception))
+                self.assertEqual(str(encoded.exception), "missing: " + ", ".join(missing))
 
                 # Python reads the partial bytes back without loss.
                 self.assertEqual(kt.message_class(name).FromString(wire), record)
