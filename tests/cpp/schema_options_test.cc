@@ -1,7 +1,9 @@
 // What the schemas declare beyond names and types, swept over every schema
 // file of the library: which fields are deprecated, which state an explicit
-// default (and its value), which belong to a oneof, and that no repeated
-// number is packed. A field gained or lost in any of these lists fails here.
+// default (and its value), which belong to a oneof, which repeated fields are
+// packed, which extensions each file declares, and which fields carry proto3
+// presence (syntax "proto3"). Extensions are swept like fields, files without
+// messages included. A field gained or lost in any of these lists fails here.
 #include <fstream>
 #include <map>
 #include <set>
@@ -73,6 +75,19 @@ const std::set<std::string> kOneofMembers = {
     SESSION "session_data:proxy_authorization_event",
 };
 
+// Repeated fields written packed (proto3 numbers by default, proto2 only with
+// [packed = true]).
+const std::set<std::string> kPacked = {
+};
+
+// Every extension, with the type it extends: "extendee <- extension".
+const std::set<std::string> kExtensions = {
+};
+
+// Files whose syntax is proto3.
+const std::set<std::string> kProto3Files = {
+};
+
 std::vector<std::string> SchemaFiles() {
   std::vector<std::string> files;
   std::ifstream list(SCHEMA_LIST);
@@ -82,9 +97,24 @@ std::vector<std::string> SchemaFiles() {
   return files;
 }
 
+// Fields and extensions declared in a message, and in its nested messages.
 void CollectFields(const Descriptor* message, std::vector<const FieldDescriptor*>* fields) {
   for (int i = 0; i < message->field_count(); ++i) fields->push_back(message->field(i));
+  for (int i = 0; i < message->extension_count(); ++i) fields->push_back(message->extension(i));
   for (int i = 0; i < message->nested_type_count(); ++i) CollectFields(message->nested_type(i), fields);
+}
+
+// An extension's stated default as text format prints it (enums and numbers).
+std::string ExtensionDefault(const FieldDescriptor* field) {
+  switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_ENUM: return field->default_value_enum()->name();
+    case FieldDescriptor::CPPTYPE_INT32: return std::to_string(field->default_value_int32());
+    case FieldDescriptor::CPPTYPE_INT64: return std::to_string(field->default_value_int64());
+    case FieldDescriptor::CPPTYPE_UINT32: return std::to_string(field->default_value_uint32());
+    case FieldDescriptor::CPPTYPE_UINT64: return std::to_string(field->default_value_uint64());
+    case FieldDescriptor::CPPTYPE_BOOL: return field->default_value_bool() ? "true" : "false";
+    default: return "\"" + field->default_value_string() + "\"";
+  }
 }
 
 std::vector<const FieldDescriptor*> AllFields() {
@@ -96,6 +126,7 @@ std::vector<const FieldDescriptor*> AllFields() {
     EXPECT_NE(file, nullptr) << name << " is not registered";
     if (file == nullptr) continue;
     for (int i = 0; i < file->message_type_count(); ++i) CollectFields(file->message_type(i), &fields);
+    for (int i = 0; i < file->extension_count(); ++i) fields.push_back(file->extension(i));
   }
   return fields;
 }
@@ -104,22 +135,43 @@ TEST(SchemaOptions, DeprecatedDefaultedAndOneofFieldsAreExactlyTheDeclaredOnes) 
   std::set<std::string> deprecated;
   std::map<std::string, std::string> defaults;
   std::set<std::string> oneof_members;
+  std::set<std::string> packed;
+  std::set<std::string> extensions;
   for (const FieldDescriptor* field : AllFields()) {
+    if (field->is_extension()) {
+      extensions.insert(field->containing_type()->full_name() + " <- " + field->full_name());
+    }
     if (field->options().deprecated()) deprecated.insert(field->full_name());
     if (field->has_default_value()) {
-      auto empty = wire_cases::NewMessage(field->containing_type()->full_name());
       std::string value;
-      google::protobuf::TextFormat::PrintFieldValueToString(*empty, field, -1, &value);
+      if (field->is_extension()) {
+        value = ExtensionDefault(field);  // the extendee may be the runtime's own type
+      } else {
+        auto empty = wire_cases::NewMessage(field->containing_type()->full_name());
+        google::protobuf::TextFormat::PrintFieldValueToString(*empty, field, -1, &value);
+      }
       defaults[field->full_name()] = value;
     }
     if (field->containing_oneof() != nullptr) {
       oneof_members.insert(field->containing_oneof()->full_name() + ":" + field->name());
     }
-    if (field->is_repeated()) EXPECT_FALSE(field->is_packed()) << field->full_name();
+    if (field->is_packed()) packed.insert(field->full_name());
   }
   EXPECT_EQ(deprecated, kDeprecated);
   EXPECT_EQ(defaults, kExplicitDefaults);
   EXPECT_EQ(oneof_members, kOneofMembers);
+  EXPECT_EQ(packed, kPacked);
+  EXPECT_EQ(extensions, kExtensions);
+}
+
+TEST(SchemaOptions, Proto3FilesAreExactlyTheDeclaredOnes) {
+  std::set<std::string> proto3;
+  for (const std::string& name : SchemaFiles()) {
+    const auto* file = DescriptorPool::generated_pool()->FindFileByName(name);
+    ASSERT_NE(file, nullptr) << name;
+    if (file->syntax() == google::protobuf::FileDescriptor::SYNTAX_PROTO3) proto3.insert(name);
+  }
+  EXPECT_EQ(proto3, kProto3Files);
 }
 
 }  // namespace
