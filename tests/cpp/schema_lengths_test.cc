@@ -31,6 +31,9 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"zqanta", "appliance_protocol/zqprotobuf/zqanta.proto", 2706},
+    {"zqanta_service", "appliance_protocol/zqprotobuf/zqanta_service.proto", 1933},
+    {"detection_entity", "appliance_protocol/zqprotobuf/detection_entity.proto", 513},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

@@ -73,11 +73,18 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent.host_identifier_data:dhcp_host_identifier_data",
     SESSION "session_data:active_directory_event",
     SESSION "session_data:proxy_authorization_event",
+    "appliance_protocol.zqprotobuf.zqanta.HostIDReport.host_id_report:host_id",
+    "appliance_protocol.zqprotobuf.zqanta.HostIDReport.host_id_report:host_id_expiration",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:process_request",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:flush_request",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:configure_request",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:query_status_request",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
 // [packed = true]).
 const std::set<std::string> kPacked = {
+    "appliance_protocol.zqprotobuf.zqanta.HourlyTimeseriesFact.hours",
 };
 
 // Every extension, with the type it extends: "extendee <- extension".
