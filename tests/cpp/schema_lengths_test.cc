@@ -31,6 +31,11 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"heartbeat", "appliance_protocol/sensor/heartbeat.proto", 135},
+    {"perfstats", "appliance_protocol/sensor/perfstats.proto", 333},
+    {"sensorstats", "appliance_protocol/sensor/sensorstats.proto", 1607},
+    {"useraction", "appliance_protocol/sensor/useraction.proto", 1248},
+    {"queuemessage", "appliance_protocol/sensor/queuemessage.proto", 4859},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
