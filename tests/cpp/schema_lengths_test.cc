@@ -36,6 +36,7 @@ const LengthCase kLengths[] = {
     {"sensorstats", "appliance_protocol/sensor/sensorstats.proto", 1607},
     {"useraction", "appliance_protocol/sensor/useraction.proto", 1248},
     {"queuemessage", "appliance_protocol/sensor/queuemessage.proto", 4859},
+    {"upload", "appliance_protocol/sensor/upload.proto", 2672},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

@@ -101,6 +101,9 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent.host_identifier_data:dhcp_host_identifier_data",
     SESSION "session_data:active_directory_event",
     SESSION "session_data:proxy_authorization_event",
+    "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:rumo_submission",
+    "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:oxhelm_submission",
+    "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:crashdump_submission",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
