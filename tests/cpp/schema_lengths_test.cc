@@ -34,6 +34,12 @@ const LengthCase kLengths[] = {
     {"zqanta", "appliance_protocol/zqprotobuf/zqanta.proto", 2706},
     {"zqanta_service", "appliance_protocol/zqprotobuf/zqanta_service.proto", 1933},
     {"detection_entity", "appliance_protocol/zqprotobuf/detection_entity.proto", 513},
+    {"heartbeat", "appliance_protocol/sensor/heartbeat.proto", 135},
+    {"perfstats", "appliance_protocol/sensor/perfstats.proto", 333},
+    {"sensorstats", "appliance_protocol/sensor/sensorstats.proto", 1607},
+    {"useraction", "appliance_protocol/sensor/useraction.proto", 1248},
+    {"queuemessage", "appliance_protocol/sensor/queuemessage.proto", 4859},
+    {"upload", "appliance_protocol/sensor/upload.proto", 2672},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
