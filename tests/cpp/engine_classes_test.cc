@@ -1,7 +1,7 @@
-// The generated classes of the engine's records and service protocol used
-// directly: the oneofs of the host-identity report and of the request
-// envelope, the packed hourly series through both serialisers, and the
-// import of the record schema by the service schema.
+// The generated classes of the engine's records, its service protocol and
+// breach correlation used directly: the oneofs of the host-identity report, the
+// request envelope and the breach records, the packed hourly series through
+// both serialisers, and the import of the record schema by the service schema.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,11 +10,15 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include "appliance_protocol/sensor/queuemessage.pb.h"
+#include "appliance_protocol/zqprotobuf/breach.pb.h"
 #include "appliance_protocol/zqprotobuf/detection_entity.pb.h"
 #include "appliance_protocol/zqprotobuf/zqanta.pb.h"
 #include "appliance_protocol/zqprotobuf/zqanta_service.pb.h"
 #include "wire_cases.h"
 
+namespace breach = appliance_protocol::zqprotobuf::breach;
+namespace queue = appliance_protocol::sensor::queuemessage;
 namespace zqanta = appliance_protocol::zqprotobuf::zqanta;
 namespace service = appliance_protocol::zqprotobuf::zqanta_service;
 namespace entity = appliance_protocol::zqprotobuf::detection_entity;
@@ -159,6 +163,66 @@ TEST(HostIdReportOneof, TypeAndMemberAreIndependent) {
   EXPECT_TRUE(report.IsInitialized());
   report.set_report_type(zqanta::REPORT_TYPE_HOST_ID_EXPIRATION);
   EXPECT_EQ(report.host_id_report_case(), zqanta::HostIDReport::kHostIdExpiration);
+}
+
+// ---------------------------------------------------------------------------
+// The oneofs of the breach records.
+
+TEST(BreachOneofs, ClearDeletesTheMemberWhileTheTriggerKeepsItsEvent) {
+  breach::MQBreach result;
+  result.set_user_id(1);
+  result.mutable_breach_correlation()->add_incident_ids(1);
+  result.Clear();
+  EXPECT_EQ(result.breach_action_case(), breach::MQBreach::BREACH_ACTION_NOT_SET);
+  ExpectNoMember(result, "breach_action");
+  EXPECT_TRUE(result.mutable_breach_correlation()->incident_ids().empty());
+
+  breach::MQBreachCorrelationRuleRunTrigger trigger;
+  breach::MQBreachCorrelationEvent* event = trigger.mutable_breach_event();
+  event->set_user_id(1);
+  event->mutable_network_event()->set_event_id(5);
+  trigger.Clear();
+  EXPECT_FALSE(trigger.has_breach_event());
+  EXPECT_EQ(trigger.mutable_breach_event(), event);  // the same object, emptied
+  EXPECT_FALSE(event->has_user_id());
+  EXPECT_EQ(event->breach_event_case(), breach::MQBreachCorrelationEvent::BREACH_EVENT_NOT_SET);
+}
+
+TEST(BreachOneofs, QueueReferenceMembersSwitchReleaseAndHandOver) {
+  breach::MQBreachCorrelationEvent event;
+  ExpectNoMember(event, "breach_event");
+  EXPECT_EQ(&event.network_event(), &queue::MQEvent::default_instance());
+
+  queue::MQEvent* network = event.mutable_network_event();
+  network->set_user_id(7);
+  event.clear_mail_message_event();  // not held: nothing happens
+  EXPECT_EQ(&event.network_event(), network);
+  EXPECT_EQ(event.release_mail_message_event(), nullptr);
+
+  event.set_allocated_mail_message_event(nullptr);  // deletes the network event
+  EXPECT_EQ(event.breach_event_case(), breach::MQBreachCorrelationEvent::BREACH_EVENT_NOT_SET);
+
+  auto* mail = new queue::MQMailMessage;
+  mail->set_mail_message_id(300);
+  event.set_allocated_mail_message_event(mail);
+  EXPECT_EQ(event.breach_event_case(), breach::MQBreachCorrelationEvent::kMailMessageEvent);
+  EXPECT_EQ(ToHex(event.SerializePartialAsString()), "22 03 10 ac 02");
+  EXPECT_FALSE(event.mutable_network_event()->has_user_id());  // a new, empty member
+  EXPECT_FALSE(event.has_mail_message_event());
+  event.clear_network_event();
+  EXPECT_EQ(event.breach_event_case(), breach::MQBreachCorrelationEvent::BREACH_EVENT_NOT_SET);
+
+  event.mutable_mail_message_event()->set_timestamp(1);
+  std::unique_ptr<queue::MQMailMessage> released(event.release_mail_message_event());
+  ASSERT_NE(released, nullptr);
+  EXPECT_EQ(released->timestamp(), 1u);
+  EXPECT_EQ(event.ByteSizeLong(), 0u);
+}
+
+TEST(BreachOneofs, FailedReadLeavesTheCreatedMember) {
+  breach::MQBreach result;
+  EXPECT_FALSE(result.ParsePartialFromString(FromHex("22 00 1a 03 32 05 08")));
+  EXPECT_EQ(result.breach_action_case(), breach::MQBreach::kBreachCorrelation);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Wire examples, required fields, defaults, closed enums, oneofs, the packed
 // hourly series and malformed input for the traffic-analysis engine's records
-// (facts, alerts, host identities), its service protocol, and the keys of
-// stored detections.
+// (facts, alerts, host identities), its service protocol, breach correlation
+// and the keys of stored detections.
 #include "wire_cases.h"
 
 namespace wire_cases {
@@ -10,6 +10,7 @@ namespace {
 #define ZQ "appliance_protocol.zqprotobuf.zqanta."
 #define SVC "appliance_protocol.zqprotobuf.zqanta_service."
 #define ENTITY "appliance_protocol.zqprotobuf.detection_entity."
+#define BREACH "appliance_protocol.zqprotobuf.breach."
 
 // The facter {a, b}: 8 bytes with its tag and length.
 #define FACTER_TEXT "facter { facter_type: 'a' facter_value: 'b' }"
@@ -48,6 +49,17 @@ namespace {
 // The detection key {1, BREACH, 2, 3} (11 bytes).
 #define KEY_TEXT "user_id: 1 type: BREACH entity_id: 2 utc_timestamp: 3"
 #define KEY_HEX "08 01 10 05 18 02 25 03 00 00 00"
+// The breach header {1, 0} (7 bytes).
+#define BREACH_HEADER_TEXT "user_id: 1 utc_timestamp: 0"
+#define BREACH_HEADER_HEX "08 01 15 00 00 00 00"
+// A stored network event {7, 5} and a stored mail message {1, 300, 1}.
+#define EVENT_TEXT "{ user_id: 7 event_id: 5 }"
+#define EVENT_HEX "08 07 15 05 00 00 00"
+#define MAIL_TEXT "{ user_id: 1 mail_message_id: 300 timestamp: 1 }"
+#define MAIL_HEX "08 01 10 ac 02 1d 01 00 00 00"
+// A complete rule run {r, i} (6 bytes).
+#define RUN_TEXT "correlation_rule_run { rule_name: 'r' run_identifier: 'i' }"
+#define RUN_HEX "22 06 0a 01 72 12 01 69"
 
 const EncodeCase kEncode[] = {
     // Facts.
@@ -197,6 +209,54 @@ const EncodeCase kEncode[] = {
     {"KeyDataKeyChecked", ENTITY "DetectionEntityData",
      "id { user_id: 1 type: BREACH entity_id: 2 } data: 'd'", "0a 06 08 01 10 05 18 02 12 01 64",
      "id.utc_timestamp"},
+
+    // Breach correlation.
+    {"MailIdWireExample", BREACH "MailMessageId", "mail_message_id: 300 timestamp: 1",
+     "08 ac 02 15 01 00 00 00", ""},
+    {"MailIdAbove32Bits", BREACH "MailMessageId", "mail_message_id: 4294967296 timestamp: 1",
+     "08 80 80 80 80 10 15 01 00 00 00", ""},
+    {"MailIdOnlyTimestamp", BREACH "MailMessageId", "timestamp: 0", "15 00 00 00 00", "mail_message_id"},
+    {"CorrelationIncidentsUnpacked", BREACH "BreachCorrelation", "incident_ids: [1, 2]", "10 01 10 02", ""},
+    {"CorrelationEmpty", BREACH "BreachCorrelation", "", "", ""},
+    {"CorrelationMailChecked", BREACH "BreachCorrelation", "mail_messages { mail_message_id: 1 }",
+     "32 02 08 01", "mail_messages[0].timestamp"},
+    {"CorrelationFieldsInNumberOrder", BREACH "BreachCorrelation",
+     "mail_messages { mail_message_id: 1 timestamp: 2 } reason: 'r' correlation_rule: 'c' "
+     "breach_name: 'n' incident_ids: 3",
+     "10 03 1a 01 6e 22 01 63 2a 01 72 32 07 08 01 15 02 00 00 00", ""},
+    {"BreachHeaderOnly", BREACH "MQBreach", BREACH_HEADER_TEXT, BREACH_HEADER_HEX, ""},
+    {"BreachEmptyUpdate", BREACH "MQBreach", BREACH_HEADER_TEXT " breach_update {}",
+     BREACH_HEADER_HEX " 22 00", ""},
+    {"BreachCorrelationMailChecked", BREACH "MQBreach",
+     BREACH_HEADER_TEXT " breach_correlation { mail_messages { mail_message_id: 1 } }",
+     BREACH_HEADER_HEX " 1a 04 32 02 08 01", "breach_correlation.mail_messages[0].timestamp"},
+    {"BreachUpdateMailChecked", BREACH "MQBreach", "breach_update { incident_id: 4 mail_message { timestamp: 1 } }",
+     "22 09 08 04 12 05 15 01 00 00 00",
+     "user_id, utc_timestamp, breach_update.mail_message.mail_message_id"},
+    {"EventNetworkMember", BREACH "MQBreachCorrelationEvent",
+     "user_id: 7 utc_timestamp: 1 network_event " EVENT_TEXT, "08 07 15 01 00 00 00 1a 07 " EVENT_HEX, ""},
+    {"EventMailMember", BREACH "MQBreachCorrelationEvent",
+     "user_id: 7 utc_timestamp: 1 mail_message_event " MAIL_TEXT, "08 07 15 01 00 00 00 22 0a " MAIL_HEX, ""},
+    {"EventMailMemberChecked", BREACH "MQBreachCorrelationEvent",
+     "user_id: 7 utc_timestamp: 1 mail_message_event { user_id: 1 }", "08 07 15 01 00 00 00 22 02 08 01",
+     "mail_message_event.mail_message_id, mail_message_event.timestamp"},
+    {"EventNoMember", BREACH "MQBreachCorrelationEvent", "utc_timestamp: 1", "15 01 00 00 00", "user_id"},
+    {"RuleRunComplete", BREACH "BreachCorrelationRuleRun", "rule_name: 'r' run_identifier: 'i'",
+     "0a 01 72 12 01 69", ""},
+    {"TriggerEventWithoutMember", BREACH "MQBreachCorrelationRuleRunTrigger",
+     "user_id: 1 utc_timestamp: 2 breach_event { user_id: 1 utc_timestamp: 2 } " RUN_TEXT,
+     "08 01 15 02 00 00 00 1a 07 08 01 15 02 00 00 00 " RUN_HEX, ""},
+    {"TriggerRunWithoutIdentifier", BREACH "MQBreachCorrelationRuleRunTrigger",
+     "user_id: 1 utc_timestamp: 2 breach_event { user_id: 1 utc_timestamp: 2 } "
+     "correlation_rule_run { rule_name: 'r' }",
+     "08 01 15 02 00 00 00 1a 07 08 01 15 02 00 00 00 22 03 0a 01 72", "correlation_rule_run.run_identifier"},
+    {"TriggerHeldEventChecked", BREACH "MQBreachCorrelationRuleRunTrigger",
+     "user_id: 1 utc_timestamp: 2 breach_event { user_id: 1 utc_timestamp: 2 network_event { event_id: 5 } } "
+     RUN_TEXT,
+     "08 01 15 02 00 00 00 1a 0e 08 01 15 02 00 00 00 1a 05 15 05 00 00 00 " RUN_HEX,
+     "breach_event.network_event.user_id"},
+    {"TriggerEmpty", BREACH "MQBreachCorrelationRuleRunTrigger", "", "",
+     "user_id, utc_timestamp, breach_event, correlation_rule_run"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EngineRecords, EncodeTest, ::testing::ValuesIn(kEncode), CaseName());
@@ -333,6 +393,39 @@ const DecodeCase kDecode[] = {
      "0a 0b 08 01 18 02 25 03 00 00 00 10 06 12 00", "id.type"},
     {"KeyDataKeyVarintCut", ENTITY "DetectionEntityData", "0a 02 08 80 12 00", false, "", nullptr, ""},
     {"KeyUuidPastEnd", ENTITY "DetectionEntity", "2a 02 75", false, "", nullptr, ""},
+
+    // Breach correlation: incident ids in either form, written unpacked; the oneofs.
+    {"CorrelationPackedIncidents", BREACH "BreachCorrelation", "12 02 01 02", true, "incident_ids: [1, 2]",
+     "10 01 10 02", ""},
+    {"CorrelationMixedIncidents", BREACH "BreachCorrelation", "10 01 12 01 02", true, "incident_ids: [1, 2]",
+     "10 01 10 02", ""},
+    {"CorrelationEmptyRun", BREACH "BreachCorrelation", "12 00", true, "", "", ""},
+    {"CorrelationField1Unknown", BREACH "BreachCorrelation", "08 07 10 01", true, "incident_ids: 1",
+     "10 01 08 07", ""},
+    {"CorrelationIncidentKeepsLow32Bits", BREACH "BreachCorrelation", "10 81 80 80 80 10", true,
+     "incident_ids: 1", "10 01", ""},
+    {"CorrelationRunValueCut", BREACH "BreachCorrelation", "12 01 80", false, "", nullptr, ""},
+    {"MailIdTimestampAsVarint", BREACH "MailMessageId", "10 01 08 01", true, "mail_message_id: 1",
+     "08 01 10 01", "timestamp"},
+    {"BreachLastMemberWins", BREACH "MQBreach", BREACH_HEADER_HEX " 1a 00 22 00", true,
+     BREACH_HEADER_TEXT " breach_update {}", BREACH_HEADER_HEX " 22 00", ""},
+    {"BreachUpdateThenCorrelation", BREACH "MQBreach", "22 02 08 04 1a 02 10 05", true,
+     "breach_correlation { incident_ids: 5 }", "1a 02 10 05", "user_id, utc_timestamp"},
+    {"BreachCorrelationTwiceMerges", BREACH "MQBreach", "1a 02 10 01 1a 05 10 02 1a 01 6e", true,
+     "breach_correlation { incident_ids: [1, 2] breach_name: 'n' }", "1a 07 10 01 10 02 1a 01 6e",
+     "user_id, utc_timestamp"},
+    {"BreachUnknownKeptLast", BREACH "MQBreach", "28 09 " BREACH_HEADER_HEX, true, BREACH_HEADER_TEXT,
+     BREACH_HEADER_HEX " 28 09", ""},
+    {"EventMailThenNetwork", BREACH "MQBreachCorrelationEvent", "22 0a " MAIL_HEX " 1a 07 " EVENT_HEX, true,
+     "network_event " EVENT_TEXT, "1a 07 " EVENT_HEX, "user_id, utc_timestamp"},
+    {"EventNetworkTypeUndeclared", BREACH "MQBreachCorrelationEvent", "1a 09 " EVENT_HEX " 38 01", true,
+     "network_event " EVENT_TEXT, nullptr, "user_id, utc_timestamp"},
+    {"EventNetworkTwiceMerges", BREACH "MQBreachCorrelationEvent", "1a 02 08 07 1a 05 15 05 00 00 00", true,
+     "network_event " EVENT_TEXT, "1a 07 " EVENT_HEX, "user_id, utc_timestamp"},
+    {"EventMemberBodyPastEnd", BREACH "MQBreachCorrelationEvent", "22 0a 08 01", false, "", nullptr, ""},
+    {"TriggerNestedMailVarintCut", BREACH "MQBreachCorrelationRuleRunTrigger", "1a 04 22 02 08 80", false, "",
+     nullptr, ""},
+    {"BreachUpdateMailFixedCut", BREACH "MQBreach", "22 05 12 03 15 01 00", false, "", nullptr, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(EngineRecords, DecodeTest, ::testing::ValuesIn(kDecode), CaseName());
@@ -395,6 +488,25 @@ const MergeCase kMerges[] = {
     {"KeyDataMergesKey", ENTITY "DetectionEntityData", "id { user_id: 1 type: BREACH } data: 'a'",
      "id { entity_id: 2 entity_uuid: 'u' } data: 'b'",
      "id { user_id: 1 type: BREACH entity_id: 2 entity_uuid: 'u' } data: 'b'"},
+    {"BreachCorrelationMerges", BREACH "MQBreach", "breach_correlation { incident_ids: 1 breach_name: 'a' }",
+     "breach_correlation { incident_ids: 2 reason: 'r' }",
+     "breach_correlation { incident_ids: [1, 2] breach_name: 'a' reason: 'r' }"},
+    {"BreachUpdateReplacesCorrelation", BREACH "MQBreach", "user_id: 1 breach_correlation { incident_ids: 1 }",
+     "utc_timestamp: 2 breach_update { incident_id: 3 }", "user_id: 1 utc_timestamp: 2 breach_update { incident_id: 3 }"},
+    {"BreachNoMemberLeavesMember", BREACH "MQBreach", "breach_update { incident_id: 3 }", "user_id: 5",
+     "user_id: 5 breach_update { incident_id: 3 }"},
+    {"BreachUpdateMailMerges", BREACH "BreachUpdate", "mail_message { mail_message_id: 1 }",
+     "incident_id: 2 mail_message { timestamp: 3 }",
+     "incident_id: 2 mail_message { mail_message_id: 1 timestamp: 3 }"},
+    {"EventNetworkMerges", BREACH "MQBreachCorrelationEvent", "network_event { user_id: 7 type: MAIL_URL }",
+     "network_event { event_id: 5 is_client: true }",
+     "network_event { user_id: 7 event_id: 5 type: MAIL_URL is_client: true }"},
+    {"EventMailReplacesNetwork", BREACH "MQBreachCorrelationEvent", "user_id: 1 network_event { user_id: 7 }",
+     "mail_message_event { timestamp: 1 }", "user_id: 1 mail_message_event { timestamp: 1 }"},
+    {"TriggerPartsMerge", BREACH "MQBreachCorrelationRuleRunTrigger",
+     "breach_event { network_event { user_id: 1 } } correlation_rule_run { rule_name: 'a' }",
+     "breach_event { mail_message_event { user_id: 2 } } correlation_rule_run { run_identifier: 'i' }",
+     "breach_event { mail_message_event { user_id: 2 } } correlation_rule_run { rule_name: 'a' run_identifier: 'i' }"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EngineRecords, MergeTest, ::testing::ValuesIn(kMerges), CaseName());

@@ -32,6 +32,7 @@ const LengthCase kLengths[] = {
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
     {"zqanta", "appliance_protocol/zqprotobuf/zqanta.proto", 2706},
+    {"breach", "appliance_protocol/zqprotobuf/breach.proto", 1291},
     {"zqanta_service", "appliance_protocol/zqprotobuf/zqanta_service.proto", 1933},
     {"detection_entity", "appliance_protocol/zqprotobuf/detection_entity.proto", 513},
     {"heartbeat", "appliance_protocol/sensor/heartbeat.proto", 135},
