@@ -21,7 +21,8 @@ def message_class(full_name):
 def schema_files():
     """The schema files the library is built from, in link order."""
     with open(os.path.join(SOURCE_DIR, "schema_list.txt")) as f:
-        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        lines = [line.strip() for line in f]
+    return [line for line in lines if line and not line.startswith("#")]
 
 
 def cpp_decode(full_name, wire):
