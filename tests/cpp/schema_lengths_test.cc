@@ -36,6 +36,16 @@ const LengthCase kLengths[] = {
     {"sensor_update", "appliance_protocol/sensor/update.proto", 1465},
     {"frontend_command", "appliance_protocol/zqprotobuf/frontend_command.proto", 362},
     {"audit_log", "appliance_protocol/zqprotobuf/audit_log.proto", 662},
+    {"zqanta", "appliance_protocol/zqprotobuf/zqanta.proto", 2706},
+    {"breach", "appliance_protocol/zqprotobuf/breach.proto", 1291},
+    {"zqanta_service", "appliance_protocol/zqprotobuf/zqanta_service.proto", 1933},
+    {"detection_entity", "appliance_protocol/zqprotobuf/detection_entity.proto", 513},
+    {"heartbeat", "appliance_protocol/sensor/heartbeat.proto", 135},
+    {"perfstats", "appliance_protocol/sensor/perfstats.proto", 333},
+    {"sensorstats", "appliance_protocol/sensor/sensorstats.proto", 1607},
+    {"useraction", "appliance_protocol/sensor/useraction.proto", 1248},
+    {"queuemessage", "appliance_protocol/sensor/queuemessage.proto", 4859},
+    {"upload", "appliance_protocol/sensor/upload.proto", 2672},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

@@ -25,6 +25,7 @@ using google::protobuf::FieldDescriptor;
 #define PDNS "appliance_protocol.sensor.passivedns."
 #define FLOW "appliance_protocol.sensor.netflow.NetFlow."
 #define SESSION "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent."
+#define STATS "appliance_protocol.sensor.sensorstats."
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -56,6 +57,33 @@ const std::map<std::string, std::string> kExplicitDefaults = {
     {FLOW "urgs_in", "0"},     {FLOW "eces_out", "0"},   {FLOW "eces_in", "0"},
     {FLOW "cwrs_out", "0"},    {FLOW "cwrs_in", "0"},
     {SESSION "session_type", "SESSION_TYPE_ACTIVE_DIRECTORY"},
+    {"appliance_protocol.sensor.heartbeat.Heartbeat.utc_offset", "0"},
+    {STATS "DNSCacheStats.total_requests", "0"},
+    {STATS "DNSCacheStats.cache_misses", "0"},
+    {STATS "DNSCacheStats.unsupported_requests", "0"},
+    {STATS "QueueStats.dropped_heartbeats", "0"},
+    {STATS "QueueStats.dropped_alerts", "0"},
+    {STATS "QueueStats.dropped_tcp_pcaps", "0"},
+    {STATS "QueueStats.dropped_dns_bad_packets", "0"},
+    {STATS "QueueStats.dropped_dns_answers", "0"},
+    {STATS "QueueStats.dropped_other", "0"},
+    {STATS "QueueStats.dropped_netflows", "0"},
+    {STATS "AlertsStats.num_block_ip", "0"},
+    {STATS "AlertsStats.num_block_dns", "0"},
+    {STATS "AlertsStats.num_block_dynip", "0"},
+    {STATS "AlertsStats.num_log_ip", "0"},
+    {STATS "AlertsStats.num_log_dns", "0"},
+    {STATS "AlertsStats.num_log_dynip", "0"},
+    {STATS "AlertsStats.num_test_ip", "0"},
+    {STATS "AlertsStats.num_test_dns", "0"},
+    {STATS "AlertsStats.num_test_dynip", "0"},
+    {STATS "CaptureStats.total_packets", "0"},
+    {STATS "CaptureStats.tcp_packets", "0"},
+    {STATS "CaptureStats.udp_packets", "0"},
+    {STATS "CaptureStats.lib_num_received", "0"},
+    {STATS "CaptureStats.lib_num_dropped", "0"},
+    {STATS "CaptureStats.lib_num_dropped_by_interface", "0"},
+    {STATS "NetworkTopology.num_clients", "0"},
 };
 
 // Oneof and member.
@@ -73,11 +101,25 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent.host_identifier_data:dhcp_host_identifier_data",
     SESSION "session_data:active_directory_event",
     SESSION "session_data:proxy_authorization_event",
+    "appliance_protocol.zqprotobuf.zqanta.HostIDReport.host_id_report:host_id",
+    "appliance_protocol.zqprotobuf.zqanta.HostIDReport.host_id_report:host_id_expiration",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:process_request",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:flush_request",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:configure_request",
+    "appliance_protocol.zqprotobuf.zqanta_service.Request.request:query_status_request",
+    "appliance_protocol.zqprotobuf.breach.MQBreach.breach_action:breach_correlation",
+    "appliance_protocol.zqprotobuf.breach.MQBreach.breach_action:breach_update",
+    "appliance_protocol.zqprotobuf.breach.MQBreachCorrelationEvent.breach_event:network_event",
+    "appliance_protocol.zqprotobuf.breach.MQBreachCorrelationEvent.breach_event:mail_message_event",
+    "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:rumo_submission",
+    "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:oxhelm_submission",
+    "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:crashdump_submission",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
 // [packed = true]).
 const std::set<std::string> kPacked = {
+    "appliance_protocol.zqprotobuf.zqanta.HourlyTimeseriesFact.hours",
 };
 
 // Every extension, with the type it extends: "extendee <- extension".
