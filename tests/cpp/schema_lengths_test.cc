@@ -34,6 +34,11 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"appliance_update", "appliance_protocol/zqprotobuf/update.proto", 2404},
+    {"monitoring", "appliance_protocol/zqprotobuf/monitoring.proto", 2269},
+    {"sensor_update", "appliance_protocol/sensor/update.proto", 1465},
+    {"frontend_command", "appliance_protocol/zqprotobuf/frontend_command.proto", 362},
+    {"audit_log", "appliance_protocol/zqprotobuf/audit_log.proto", 662},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
