@@ -10,6 +10,9 @@ namespace {
 const LengthCase kLengths[] = {
     {"net", "appliance_protocol/zqprotobuf/net.proto", 227},
     {"integration", "appliance_protocol/zqprotobuf/integration.proto", 173},
+    {"ioc", "appliance_protocol/zqprotobuf/ioc.proto", 203},
+    {"endpoint", "appliance_protocol/zqprotobuf/endpoint.proto", 6933},
+    {"endpoint_upload", "appliance_protocol/zqprotobuf/endpoint_upload.proto", 2062},
     {"ftptransfer", "appliance_protocol/sensor/ftptransfer.proto", 403},
     {"smb2transfer", "appliance_protocol/sensor/smb2transfer.proto", 275},
     {"httptransfer", "appliance_protocol/sensor/httptransfer.proto", 237},

@@ -26,6 +26,8 @@ using google::protobuf::FieldDescriptor;
 #define FLOW "appliance_protocol.sensor.netflow.NetFlow."
 #define SESSION "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent."
 #define STATS "appliance_protocol.sensor.sensorstats."
+#define ENDPOINT "appliance_protocol.zqprotobuf.endpoint."
+#define ENDPOINT_UPLOAD "appliance_protocol.zqprotobuf.endpoint_upload."
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -124,6 +126,11 @@ const std::set<std::string> kPacked = {
 
 // Every extension, with the type it extends: "extendee <- extension".
 const std::set<std::string> kExtensions = {
+    ENDPOINT "TraceEvent <- " ENDPOINT "ProcessStartEvent.trace_event",
+    ENDPOINT "TraceEvent <- " ENDPOINT "ProcessStopEvent.trace_event",
+    ENDPOINT "ExecuteCommandJob <- " ENDPOINT "ExecuteLocalCommandJob.execute_command_job",
+    ENDPOINT_UPLOAD "Alert <- " ENDPOINT_UPLOAD "ProcessStartAlert.alert",
+    ENDPOINT_UPLOAD "Alert <- " ENDPOINT_UPLOAD "IocResultAlert.alert",
 };
 
 // Files whose syntax is proto3.

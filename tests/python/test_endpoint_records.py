@@ -1,0 +1,144 @@
+"""Endpoint agent records seen from Python: the payload extensions found by
+name, and payloads crossing the language boundary in both directions."""
+import unittest
+
+import kirun_testing as kt
+from google.protobuf import descriptor_pool, text_format
+from google.protobuf import message as pb_message
+
+EP = "appliance_protocol.zqprotobuf.endpoint."
+EU = "appliance_protocol.zqprotobuf.endpoint_upload."
+
+# Extension, extended record, number; each is declared inside its payload type.
+EXTENSIONS = [
+    (EP + "ProcessStartEvent.trace_event", EP + "TraceEvent", 1000),
+    (EP + "ProcessStopEvent.trace_event", EP + "TraceEvent", 1001),
+    (EP + "ExecuteLocalCommandJob.execute_command_job", EP + "ExecuteCommandJob", 1000),
+    (EU + "ProcessStartAlert.alert", EU + "Alert", 1000),
+    (EU + "IocResultAlert.alert", EU + "Alert", 1001),
+]
+
+ALERT_TEXT = ("type: IocResultAlertType event_time: -1 client_event_time: 2 key: 'k' alert_uuid: 'u' "
+              "public_ip_address { type: V4 address: '\\001\\002\\003\\004' } "
+              "client_info { hostname { hostname: 'h' } }")
+PROCESS_START_TEXT = "image_file_info { md5_hash: 'm' sha1_hash: 's' } score: -1 detection_type: DetectionTypeHeuristic"
+IOC_RESULT_TEXT = ("ioc_uuid: 'i' ioc_source: 's' ioc_matched: true check_time_start: 7 score: 3 "
+                   "integration_tool { vendor_name: 'v' tool_name: 't' tool_version: '1' }")
+
+
+def extension(name):
+    return descriptor_pool.Default().FindExtensionByName(name)
+
+
+class ExtensionsByName(unittest.TestCase):
+    def test_found_by_full_name_and_by_number(self):
+        pool = descriptor_pool.Default()
+        for name, extendee, number in EXTENSIONS:
+            with self.subTest(extension=name):
+                ext = pool.FindExtensionByName(name)
+                self.assertEqual(ext.number, number)
+                self.assertEqual(ext.containing_type.full_name, extendee)
+                payload = name.rsplit(".", 1)[0]
+                self.assertEqual(ext.message_type.full_name, payload)
+                self.assertEqual(ext.extension_scope.full_name, payload)
+                self.assertIs(pool.FindExtensionByNumber(ext.containing_type, number), ext)
+
+
+class AcrossLanguages(unittest.TestCase):
+    def test_payloads_written_in_cpp_read_in_python(self):
+        text = ("type: ProcessStopEventType timestamp: 9 [%sProcessStopEvent.trace_event] "
+                "{ stopped_process_id: 4 exit_code: -2 } [%sProcessStartEvent.trace_event] "
+                "{ create_time: 5 shared_libary_file_info { md5_hash: 'a' sha1_hash: 'b' } }" % (EP, EP))
+        wire = kt.cpp_encode(EP + "TraceEvent", text)
+        # Own fields, then the payloads in number order.
+        self.assertTrue(wire.startswith(bytes.fromhex("08033809c23e")))
+        self.assertLess(wire.index(b"\xc2\x3e"), wire.index(b"\xca\x3e"))
+        event = kt.message_class(EP + "TraceEvent").FromString(wire)
+        start = event.Extensions[extension(EP + "ProcessStartEvent.trace_event")]
+        stop = event.Extensions[extension(EP + "ProcessStopEvent.trace_event")]
+        self.assertEqual((start.create_time, start.shared_libary_file_info[0].sha1_hash), (5, "b"))
+        self.assertEqual((stop.stopped_process_id, stop.exit_code), (4, -2))
+        self.assertEqual(event.SerializeToString(), wire)
+
+        # An alert with both payloads inside its queue record.
+        queued = kt.cpp_encode(EU + "MQAlert",
+                               "user_id: 1 access_key_id: 2 subkey_id: 3 timestamp: 4 alert { %s "
+                               "[%sIocResultAlert.alert] { %s } [%sProcessStartAlert.alert] { %s } }"
+                               % (ALERT_TEXT, EU, IOC_RESULT_TEXT, EU, PROCESS_START_TEXT))
+        record = kt.message_class(EU + "MQAlert").FromString(queued)
+        alert = record.alert
+        self.assertEqual(alert.Extensions[extension(EU + "ProcessStartAlert.alert")].score, -1)
+        self.assertEqual(alert.Extensions[extension(EU + "IocResultAlert.alert")].check_time_start, 7)
+        self.assertEqual(record.SerializeToString(), queued)
+
+    def test_payloads_written_in_python_read_in_cpp(self):
+        Job = kt.message_class(EP + "Job")
+        job = Job(job_uuid="j")
+        command = job.execute_command_job
+        command.command_source = 1
+        command.command_type = 3
+        command.send_output = True
+        command.args.extend(["", "a"])
+        command.Extensions[extension(EP + "ExecuteLocalCommandJob.execute_command_job")].file_path = "x"
+        wire = job.SerializeToString()
+        self.assertTrue(wire.endswith(bytes.fromhex("c23e030a0178")))
+        # The C++ side drops unknown fields: the payload survives only as a payload.
+        self.assertEqual(kt.cpp_decode(EP + "Job", wire), wire)
+
+        # Text format names a payload by its extension's full name, both ways.
+        text = text_format.MessageToString(job)
+        self.assertIn("[%sExecuteLocalCommandJob.execute_command_job] {" % EP, text)
+        self.assertEqual(kt.cpp_encode(EP + "Job", text), wire)
+        self.assertEqual(text_format.Parse(text, Job()), job)
+
+    def test_incomplete_payload_leaves_holder_uninitialised(self):
+        event = kt.message_class(EP + "TraceEvent")(type=2, timestamp=1)
+        self.assertTrue(event.IsInitialized())
+        event.Extensions[extension(EP + "ProcessStartEvent.trace_event")].SetInParent()
+        self.assertEqual(event.FindInitializationErrors(),
+                         ["(%sProcessStartEvent.trace_event).create_time" % EP])
+        with self.assertRaises(pb_message.EncodeError):
+            event.SerializeToString()
+        with self.assertRaisesRegex(ValueError, "create_time"):
+            kt.cpp_decode(EP + "TraceEvent", event.SerializePartialToString())
+
+
+class SeenFromPython(unittest.TestCase):
+    def test_only_registered_numbers_in_their_wire_type_become_payloads(self):
+        TraceEvent = kt.message_class(EP + "TraceEvent")
+        start = extension(EP + "ProcessStartEvent.trace_event")
+        # Field 1000 as a varint, an undeclared 1002 and a plain unknown 8.
+        wire = bytes.fromhex("08013801c03e01d23e01614007")
+        event = TraceEvent.FromString(wire)
+        self.assertFalse(event.HasExtension(start))
+        self.assertEqual(event.SerializeToString(), wire)
+        # A payload that arrives later is written before the unknown fields.
+        event.MergeFromString(bytes.fromhex("c23e020805"))
+        self.assertEqual(event.Extensions[start].create_time, 5)
+        self.assertEqual(event.SerializeToString(),
+                         bytes.fromhex("08013801c23e020805c03e01d23e01614007"))
+
+    def test_two_occurrences_of_a_payload_merge(self):
+        Alert = kt.message_class(EU + "Alert")
+        payload = extension(EU + "ProcessStartAlert.alert")
+        alert = Alert.FromString(bytes.fromhex("c23e023005" "c23e054201743801"))
+        self.assertEqual((alert.Extensions[payload].score, alert.Extensions[payload].task_uuid,
+                          alert.Extensions[payload].detection_type), (5, "t", 1))
+
+    def test_clear_drops_payloads(self):
+        Alert = kt.message_class(EU + "Alert")
+        alert = text_format.Parse("%s [%sIocResultAlert.alert] { %s }" % (ALERT_TEXT, EU, IOC_RESULT_TEXT),
+                                  Alert())
+        self.assertTrue(alert.IsInitialized())
+        payload = extension(EU + "IocResultAlert.alert")
+        alert.ClearExtension(payload)
+        self.assertFalse(alert.HasExtension(payload))
+        alert.Extensions[payload].score = 1
+        alert.Clear()
+        self.assertFalse(alert.HasExtension(payload))
+        self.assertEqual(alert.type, 1)
+        self.assertEqual(alert.SerializePartialToString(), b"")
+
+
+if __name__ == "__main__":
+    unittest.main()
