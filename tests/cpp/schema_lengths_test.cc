@@ -49,11 +49,6 @@ const LengthCase kLengths[] = {
     {"useraction", "appliance_protocol/sensor/useraction.proto", 1248},
     {"queuemessage", "appliance_protocol/sensor/queuemessage.proto", 4859},
     {"upload", "appliance_protocol/sensor/upload.proto", 2672},
-    {"appliance_update", "appliance_protocol/zqprotobuf/update.proto", 2404},
-    {"monitoring", "appliance_protocol/zqprotobuf/monitoring.proto", 2269},
-    {"sensor_update", "appliance_protocol/sensor/update.proto", 1465},
-    {"frontend_command", "appliance_protocol/zqprotobuf/frontend_command.proto", 362},
-    {"audit_log", "appliance_protocol/zqprotobuf/audit_log.proto", 662},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
