@@ -31,6 +31,13 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"prefilter", "appliance_protocol/zqprotobuf/prefilter.proto", 1440},
+    {"zqurld", "appliance_protocol/zqprotobuf/zqurld.proto", 983},
+    {"zqurl_fetcher", "appliance_protocol/zqprotobuf/zqurl_fetcher.proto", 1261},
+    {"jsd", "appliance_protocol/zqprotobuf/jsd.proto", 655},
+    {"postprocessing", "appliance_protocol/zqprotobuf/postprocessing.proto", 1988},
+    {"analysis_history", "appliance_protocol/zqprotobuf/analysis_history.proto", 283},
+    {"register_completion_request", "appliance_protocol/zqprotobuf/register_completion_request.proto", 257},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

@@ -25,6 +25,7 @@ using google::protobuf::FieldDescriptor;
 #define PDNS "appliance_protocol.sensor.passivedns."
 #define FLOW "appliance_protocol.sensor.netflow.NetFlow."
 #define SESSION "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent."
+#define FETCHER "appliance_protocol.zqprotobuf.zqurl_fetcher."
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -33,6 +34,8 @@ const std::set<std::string> kDeprecated = {
     "appliance_protocol.sensor.idsdownload.IDSDownload.dst_hostname",
     "appliance_protocol.sensor.mailattachments.MailAttachment.deprecated_info",
     SESSION "user_sid",
+    "appliance_protocol.zqprotobuf.postprocessing.AnalysisCompleted.task_uuid",
+    "appliance_protocol.zqprotobuf.postprocessing.AnalysisCompleted.deprecated_access_key_ids",
 };
 
 // Field and the default it states, as text format prints it.
@@ -56,6 +59,7 @@ const std::map<std::string, std::string> kExplicitDefaults = {
     {FLOW "urgs_in", "0"},     {FLOW "eces_out", "0"},   {FLOW "eces_in", "0"},
     {FLOW "cwrs_out", "0"},    {FLOW "cwrs_in", "0"},
     {SESSION "session_type", "SESSION_TYPE_ACTIVE_DIRECTORY"},
+    {FETCHER "FetchRequest.hooking_mode", "PASSIVE"},
 };
 
 // Oneof and member.
@@ -73,6 +77,8 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent.host_identifier_data:dhcp_host_identifier_data",
     SESSION "session_data:active_directory_event",
     SESSION "session_data:proxy_authorization_event",
+    "appliance_protocol.zqprotobuf.prefilter.Request.request:analysis_request",
+    "appliance_protocol.zqprotobuf.prefilter.Request.request:query_request",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
@@ -82,6 +88,9 @@ const std::set<std::string> kPacked = {
 
 // Every extension, with the type it extends: "extendee <- extension".
 const std::set<std::string> kExtensions = {
+    FETCHER "Message <- " FETCHER "FetchRequest.message",
+    FETCHER "Message <- " FETCHER "FetchResponse.message",
+    FETCHER "Message <- " FETCHER "DaemonCommand.message",
 };
 
 // Files whose syntax is proto3.
