@@ -38,6 +38,11 @@ const LengthCase kLengths[] = {
     {"postprocessing", "appliance_protocol/zqprotobuf/postprocessing.proto", 1988},
     {"analysis_history", "appliance_protocol/zqprotobuf/analysis_history.proto", 283},
     {"register_completion_request", "appliance_protocol/zqprotobuf/register_completion_request.proto", 257},
+    {"appliance_update", "appliance_protocol/zqprotobuf/update.proto", 2404},
+    {"monitoring", "appliance_protocol/zqprotobuf/monitoring.proto", 2269},
+    {"sensor_update", "appliance_protocol/sensor/update.proto", 1465},
+    {"frontend_command", "appliance_protocol/zqprotobuf/frontend_command.proto", 362},
+    {"audit_log", "appliance_protocol/zqprotobuf/audit_log.proto", 662},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
