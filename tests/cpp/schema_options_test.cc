@@ -28,6 +28,7 @@ using google::protobuf::FieldDescriptor;
 #define STATS "appliance_protocol.sensor.sensorstats."
 #define ENDPOINT "appliance_protocol.zqprotobuf.endpoint."
 #define ENDPOINT_UPLOAD "appliance_protocol.zqprotobuf.endpoint_upload."
+#define FETCHER "appliance_protocol.zqprotobuf.zqurl_fetcher."
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -36,6 +37,8 @@ const std::set<std::string> kDeprecated = {
     "appliance_protocol.sensor.idsdownload.IDSDownload.dst_hostname",
     "appliance_protocol.sensor.mailattachments.MailAttachment.deprecated_info",
     SESSION "user_sid",
+    "appliance_protocol.zqprotobuf.postprocessing.AnalysisCompleted.task_uuid",
+    "appliance_protocol.zqprotobuf.postprocessing.AnalysisCompleted.deprecated_access_key_ids",
 };
 
 // Field and the default it states, as text format prints it.
@@ -86,6 +89,7 @@ const std::map<std::string, std::string> kExplicitDefaults = {
     {STATS "CaptureStats.lib_num_dropped", "0"},
     {STATS "CaptureStats.lib_num_dropped_by_interface", "0"},
     {STATS "NetworkTopology.num_clients", "0"},
+    {FETCHER "FetchRequest.hooking_mode", "PASSIVE"},
 };
 
 // Oneof and member.
@@ -116,6 +120,8 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:rumo_submission",
     "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:oxhelm_submission",
     "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:crashdump_submission",
+    "appliance_protocol.zqprotobuf.prefilter.Request.request:analysis_request",
+    "appliance_protocol.zqprotobuf.prefilter.Request.request:query_request",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
@@ -131,6 +137,9 @@ const std::set<std::string> kExtensions = {
     ENDPOINT "ExecuteCommandJob <- " ENDPOINT "ExecuteLocalCommandJob.execute_command_job",
     ENDPOINT_UPLOAD "Alert <- " ENDPOINT_UPLOAD "ProcessStartAlert.alert",
     ENDPOINT_UPLOAD "Alert <- " ENDPOINT_UPLOAD "IocResultAlert.alert",
+    FETCHER "Message <- " FETCHER "FetchRequest.message",
+    FETCHER "Message <- " FETCHER "FetchResponse.message",
+    FETCHER "Message <- " FETCHER "DaemonCommand.message",
 };
 
 // Files whose syntax is proto3.
