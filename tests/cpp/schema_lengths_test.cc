@@ -31,6 +31,12 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"intel", "appliance_protocol/zqprotobuf/intel.proto", 3540},
+    {"tic", "appliance_protocol/zqprotobuf/tic.proto", 1175},
+    {"network_ioc_feed", "appliance_protocol/sensor/network_ioc_feed.proto", 1431},
+    {"notification", "appliance_protocol/sensor/notification.proto", 3612},
+    {"notificationproxy", "appliance_protocol/zqprotobuf/notificationproxy.proto", 2351},
+    {"siem", "appliance_protocol/sensor/siem.proto", 581},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
