@@ -37,6 +37,11 @@ const LengthCase kLengths[] = {
     {"notification", "appliance_protocol/sensor/notification.proto", 3612},
     {"notificationproxy", "appliance_protocol/zqprotobuf/notificationproxy.proto", 2351},
     {"siem", "appliance_protocol/sensor/siem.proto", 581},
+    {"appliance_update", "appliance_protocol/zqprotobuf/update.proto", 2404},
+    {"monitoring", "appliance_protocol/zqprotobuf/monitoring.proto", 2269},
+    {"sensor_update", "appliance_protocol/sensor/update.proto", 1465},
+    {"frontend_command", "appliance_protocol/zqprotobuf/frontend_command.proto", 362},
+    {"audit_log", "appliance_protocol/zqprotobuf/audit_log.proto", 662},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
