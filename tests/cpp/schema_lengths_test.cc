@@ -31,6 +31,11 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"core_field_options", "appliance_protocol/qoz/proto_oh/tavrel/qoz/core_field_options.proto", 891},
+    {"ids_event", "appliance_protocol/qoz/proto_oh/tavrel/qoz/context/ids/ids_event.proto", 2721},
+    {"ids_pcap", "appliance_protocol/qoz/proto_oh/tavrel/qoz/context/ids/ids_pcap.proto", 791},
+    {"cloud_connector", "appliance_protocol/qoz/proto_oh/tavrel/qoz/ndr/cloud_connector.proto", 4588},
+    {"vesk_flows", "appliance_protocol/qoz/proto_oh/tavrel/qoz/vesk/vesk_flows.proto", 4796},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

@@ -25,6 +25,7 @@ using google::protobuf::FieldDescriptor;
 #define PDNS "appliance_protocol.sensor.passivedns."
 #define FLOW "appliance_protocol.sensor.netflow.NetFlow."
 #define SESSION "appliance_protocol.zqprotobuf.session_tracker.GenericSessionEvent."
+#define QOZ "appliance_protocol.qoz.tavrel.qoz."
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -56,6 +57,10 @@ const std::map<std::string, std::string> kExplicitDefaults = {
     {FLOW "urgs_in", "0"},     {FLOW "eces_out", "0"},   {FLOW "eces_in", "0"},
     {FLOW "cwrs_out", "0"},    {FLOW "cwrs_in", "0"},
     {SESSION "session_type", "SESSION_TYPE_ACTIVE_DIRECTORY"},
+    {QOZ "uint32_as", "UINT32_DEFAULT"},
+    {QOZ "uint64_as", "UINT64_DEFAULT"},
+    {QOZ "bytes_as", "BYTES_DEFAULT"},
+    {QOZ "redact", "REDACT_NONE"},
 };
 
 // Oneof and member.
@@ -73,6 +78,9 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.hostidentifier.GenericHostIdentifierEvent.host_identifier_data:dhcp_host_identifier_data",
     SESSION "session_data:active_directory_event",
     SESSION "session_data:proxy_authorization_event",
+    QOZ "ndr.FileEventMsg.event:file_transfer_event",
+    QOZ "ndr.FileEventMsg.event:file_verdict_update_event",
+    QOZ "ndr.FileEventMsg.event:endpoint_file_event",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
@@ -82,6 +90,10 @@ const std::set<std::string> kPacked = {
 
 // Every extension, with the type it extends: "extendee <- extension".
 const std::set<std::string> kExtensions = {
+    "google.protobuf.FieldOptions <- " QOZ "uint32_as",
+    "google.protobuf.FieldOptions <- " QOZ "uint64_as",
+    "google.protobuf.FieldOptions <- " QOZ "bytes_as",
+    "google.protobuf.FieldOptions <- " QOZ "redact",
 };
 
 // Files whose syntax is proto3.
