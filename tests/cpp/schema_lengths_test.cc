@@ -62,6 +62,11 @@ const LengthCase kLengths[] = {
     {"useraction", "appliance_protocol/sensor/useraction.proto", 1248},
     {"queuemessage", "appliance_protocol/sensor/queuemessage.proto", 4859},
     {"upload", "appliance_protocol/sensor/upload.proto", 2672},
+    {"core_field_options", "appliance_protocol/qoz/proto_oh/tavrel/qoz/core_field_options.proto", 891},
+    {"ids_event", "appliance_protocol/qoz/proto_oh/tavrel/qoz/context/ids/ids_event.proto", 2721},
+    {"ids_pcap", "appliance_protocol/qoz/proto_oh/tavrel/qoz/context/ids/ids_pcap.proto", 791},
+    {"cloud_connector", "appliance_protocol/qoz/proto_oh/tavrel/qoz/ndr/cloud_connector.proto", 4588},
+    {"vesk_flows", "appliance_protocol/qoz/proto_oh/tavrel/qoz/vesk/vesk_flows.proto", 4796},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

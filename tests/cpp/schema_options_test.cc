@@ -29,6 +29,7 @@ using google::protobuf::FieldDescriptor;
 #define ENDPOINT "appliance_protocol.zqprotobuf.endpoint."
 #define ENDPOINT_UPLOAD "appliance_protocol.zqprotobuf.endpoint_upload."
 #define FETCHER "appliance_protocol.zqprotobuf.zqurl_fetcher."
+#define QOZ "appliance_protocol.qoz.tavrel.qoz."
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -90,6 +91,10 @@ const std::map<std::string, std::string> kExplicitDefaults = {
     {STATS "CaptureStats.lib_num_dropped_by_interface", "0"},
     {STATS "NetworkTopology.num_clients", "0"},
     {FETCHER "FetchRequest.hooking_mode", "PASSIVE"},
+    {QOZ "uint32_as", "UINT32_DEFAULT"},
+    {QOZ "uint64_as", "UINT64_DEFAULT"},
+    {QOZ "bytes_as", "BYTES_DEFAULT"},
+    {QOZ "redact", "REDACT_NONE"},
 };
 
 // Oneof and member.
@@ -122,6 +127,9 @@ const std::set<std::string> kOneofMembers = {
     "appliance_protocol.sensor.zqshed.ZQShedSubmission.submission:crashdump_submission",
     "appliance_protocol.zqprotobuf.prefilter.Request.request:analysis_request",
     "appliance_protocol.zqprotobuf.prefilter.Request.request:query_request",
+    QOZ "ndr.FileEventMsg.event:file_transfer_event",
+    QOZ "ndr.FileEventMsg.event:file_verdict_update_event",
+    QOZ "ndr.FileEventMsg.event:endpoint_file_event",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
@@ -140,6 +148,10 @@ const std::set<std::string> kExtensions = {
     FETCHER "Message <- " FETCHER "FetchRequest.message",
     FETCHER "Message <- " FETCHER "FetchResponse.message",
     FETCHER "Message <- " FETCHER "DaemonCommand.message",
+    "google.protobuf.FieldOptions <- " QOZ "uint32_as",
+    "google.protobuf.FieldOptions <- " QOZ "uint64_as",
+    "google.protobuf.FieldOptions <- " QOZ "bytes_as",
+    "google.protobuf.FieldOptions <- " QOZ "redact",
 };
 
 // Files whose syntax is proto3.

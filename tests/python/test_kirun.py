@@ -45,7 +45,10 @@ class Registration(unittest.TestCase):
         for name in kt.schema_files():
             with self.subTest(file=name):
                 file = pool.FindFileByName(name)
-                self.assertTrue(file.message_types_by_name)
+                # A file of options only declares extensions instead of messages.
+                self.assertTrue(file.message_types_by_name or file.extensions_by_name)
+                for extension in file.extensions_by_name.values():
+                    self.assertIs(pool.FindExtensionByName(extension.full_name), extension)
                 for message in file.message_types_by_name.values():
                     self.assertIs(pool.FindMessageTypeByName(message.full_name), message)
                     cls = kt.message_class(message.full_name)
