@@ -7,6 +7,8 @@
 namespace wire_cases {
 namespace {
 
+#define INTEL "appliance_protocol/qoz_vesk/proto3/tavrel/qoz/intelligence/"
+
 const LengthCase kLengths[] = {
     {"net", "appliance_protocol/zqprotobuf/net.proto", 227},
     {"integration", "appliance_protocol/zqprotobuf/integration.proto", 173},
@@ -31,6 +33,10 @@ const LengthCase kLengths[] = {
     {"sensor_monitored_host", "appliance_protocol/sensor/monitored_host.proto", 259},
     {"zq_monitored_host", "appliance_protocol/zqprotobuf/monitored_host.proto", 354},
     {"session_tracker", "appliance_protocol/zqprotobuf/session_tracker.proto", 1306},
+    {"intelligence_pubsub", INTEL "intelligence_pubsub.proto", 2927},
+    {"intelligence_core_types", INTEL "core/v1/core_types.proto", 2119},
+    {"nta", INTEL "nta/v1/nta.proto", 3222},
+    {"nta_core_types", INTEL "nta/v1/nta_core_types.proto", 1473},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());
