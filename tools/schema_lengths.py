@@ -13,6 +13,8 @@ import tempfile
 from google.protobuf import descriptor_pb2
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The runtime's own schema files (google/protobuf/*.proto), from libprotobuf-dev.
+RUNTIME_SCHEMAS = "/usr/include"
 
 
 def strip_json_names(messages):
@@ -24,7 +26,7 @@ def strip_json_names(messages):
 
 def lengths(files):
     with tempfile.NamedTemporaryFile(suffix=".pb") as out:
-        subprocess.run(["protoc", "-I", ROOT, "--descriptor_set_out=" + out.name] + files,
+        subprocess.run(["protoc", "-I", ROOT, "-I", RUNTIME_SCHEMAS, "--descriptor_set_out=" + out.name] + files,
                        cwd=ROOT, check=True)
         fds = descriptor_pb2.FileDescriptorSet.FromString(out.read())
     for fd in fds.file:

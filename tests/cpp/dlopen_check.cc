@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+struct _object;  // the interpreter's PyObject, opaque here
+using PyInitFunction = _object* (*)();
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s LIBRARY\n", argv[0]);
@@ -18,7 +21,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Without an interpreter the init function declines instead of crashing.
-  auto init = reinterpret_cast<void* (*)()>(dlsym(handle, "PyInit_kirun"));
+  auto init = reinterpret_cast<PyInitFunction>(dlsym(handle, "PyInit_kirun"));
   if (init() != nullptr) {
     std::fprintf(stderr, "PyInit_kirun made a module without an interpreter\n");
     return 1;

@@ -122,7 +122,9 @@ std::vector<std::string> SchemaFiles() {
   std::vector<std::string> files;
   std::ifstream list(SCHEMA_LIST);
   for (std::string line; std::getline(list, line);) {
-    if (!line.empty() && line[0] != '#') files.push_back(line);
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    files.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
   }
   return files;
 }

@@ -21,7 +21,8 @@ def message_class(full_name):
 def schema_files():
     """The schema files the library is built from, in link order."""
     with open(os.path.join(SOURCE_DIR, "schema_list.txt")) as f:
-        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        lines = [line.strip() for line in f]
+    return [line for line in lines if line and not line.startswith("#")]
 
 
 def cpp_decode(full_name, wire):
@@ -40,3 +41,19 @@ def cpp_encode(full_name, text):
     if result.returncode != 0:
         raise ValueError(result.stderr.decode().strip())
     return result.stdout
+
+
+def cpp_refusals(full_name, record):
+    """What the C++ classes say, in another process, when asked to read the
+    record's partial encoding and to build it from its text format."""
+    from google.protobuf import text_format
+    said = []
+    for run in (lambda: cpp_decode(full_name, record.SerializePartialToString()),
+                lambda: cpp_encode(full_name, text_format.MessageToString(record))):
+        try:
+            run()
+        except ValueError as refused:
+            said.append(str(refused))
+        else:
+            said.append(None)
+    return said

@@ -132,6 +132,19 @@ class Library(unittest.TestCase):
         undefined_py = [s for s, (_, ndx) in symbols.items() if s.startswith("Py") and ndx == "UND"]
         self.assertEqual(undefined_py, ["PyModule_Create2"])
 
+    def test_calls_to_own_functions_bound_at_link_time(self):
+        # No jump slot names a function the library defines: the loader binds
+        # only calls into other objects (the runtime, the C++ library).
+        defined = set()
+        for line in self.readelf("--dyn-syms").splitlines():
+            parts = line.split()
+            if len(parts) >= 8 and parts[6] != "UND":
+                defined.add(parts[7].split("@")[0])
+        slots = [line.split()[4].split("@")[0] for line in self.readelf("-r").splitlines()
+                 if "JUMP_SLOT" in line]
+        self.assertTrue(slots)
+        self.assertEqual([s for s in slots if s in defined], [])
+
 
 if __name__ == "__main__":
     unittest.main()
