@@ -7,6 +7,8 @@
 namespace wire_cases {
 namespace {
 
+#define INTEL "appliance_protocol/qoz_vesk/proto3/tavrel/qoz/intelligence/"
+
 const LengthCase kLengths[] = {
     {"net", "appliance_protocol/zqprotobuf/net.proto", 227},
     {"integration", "appliance_protocol/zqprotobuf/integration.proto", 173},
@@ -67,6 +69,10 @@ const LengthCase kLengths[] = {
     {"ids_pcap", "appliance_protocol/qoz/proto_oh/tavrel/qoz/context/ids/ids_pcap.proto", 791},
     {"cloud_connector", "appliance_protocol/qoz/proto_oh/tavrel/qoz/ndr/cloud_connector.proto", 4588},
     {"vesk_flows", "appliance_protocol/qoz/proto_oh/tavrel/qoz/vesk/vesk_flows.proto", 4796},
+    {"intelligence_pubsub", INTEL "intelligence_pubsub.proto", 2927},
+    {"intelligence_core_types", INTEL "core/v1/core_types.proto", 2119},
+    {"nta", INTEL "nta/v1/nta.proto", 3222},
+    {"nta_core_types", INTEL "nta/v1/nta_core_types.proto", 1473},
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SchemaLengthTest, ::testing::ValuesIn(kLengths), CaseName());

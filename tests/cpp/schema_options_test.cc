@@ -30,6 +30,8 @@ using google::protobuf::FieldDescriptor;
 #define ENDPOINT_UPLOAD "appliance_protocol.zqprotobuf.endpoint_upload."
 #define FETCHER "appliance_protocol.zqprotobuf.zqurl_fetcher."
 #define QOZ "appliance_protocol.qoz.tavrel.qoz."
+#define INTEL "appliance_protocol.qoz_vesk.tavrel.qoz.intelligence."
+#define INTEL_FILE "appliance_protocol/qoz_vesk/proto3/tavrel/qoz/intelligence/"
 
 const std::set<std::string> kDeprecated = {
     COMMON "MailMessage.deprecated_recipient",
@@ -130,12 +132,33 @@ const std::set<std::string> kOneofMembers = {
     QOZ "ndr.FileEventMsg.event:file_transfer_event",
     QOZ "ndr.FileEventMsg.event:file_verdict_update_event",
     QOZ "ndr.FileEventMsg.event:endpoint_file_event",
+    INTEL "nta.v1.UnionValue.value_type:list_number_value",
+    INTEL "nta.v1.UnionValue.value_type:list_string_value",
+    INTEL "nta.v1.UnionValue.value_type:list_bool_value",
+    INTEL "nta.v1.UnionValue.value_type:json_value",
+    INTEL "nta.v1.UnionValue.value_type:list_flow_value",
 };
 
 // Repeated fields written packed (proto3 numbers by default, proto2 only with
 // [packed = true]).
 const std::set<std::string> kPacked = {
     "appliance_protocol.zqprotobuf.zqanta.HourlyTimeseriesFact.hours",
+    INTEL "nta.v1.Connection.vland_id",
+    INTEL "nta.v1.ListNumber.list_number_value",
+    INTEL "nta.v1.ListBoolean.list_boolean_value",
+    INTEL "nta.v1.DataFlow.transport_protocols",
+    INTEL "nta.v1.DataFlow.server_ports",
+    INTEL "L7AttributeMsg.app_id",
+    INTEL "L7AttributeMsg.http_method",
+    INTEL "L7AttributeMsg.tls_cipher",
+    INTEL "L7AttributeMsg.tls_version",
+    INTEL "L7AttributeMsg.cifs_version",
+    INTEL "pubsub.v1.L7AttributeMsg.app_id",
+    INTEL "pubsub.v1.L7AttributeMsg.http_method",
+    INTEL "pubsub.v1.L7AttributeMsg.tls_cipher",
+    INTEL "pubsub.v1.L7AttributeMsg.tls_version",
+    INTEL "pubsub.v1.L7AttributeMsg.cifs_version",
+    INTEL "pubsub.v1.TopicMsg.message_types",
 };
 
 // Every extension, with the type it extends: "extendee <- extension".
@@ -156,6 +179,13 @@ const std::set<std::string> kExtensions = {
 
 // Files whose syntax is proto3.
 const std::set<std::string> kProto3Files = {
+    INTEL_FILE "intelligence_pubsub.proto",
+    INTEL_FILE "core/v1/core_types.proto",
+    INTEL_FILE "nta/v1/nta.proto",
+    INTEL_FILE "nta/v1/nta_core_types.proto",
+    INTEL_FILE "pubsub/v1/pubsub.proto",
+    INTEL_FILE "pubsub/v1/pubsub_notification.proto",
+    INTEL_FILE "pubsub/v1/pubsub_core_types.proto",
 };
 
 std::vector<std::string> SchemaFiles() {
