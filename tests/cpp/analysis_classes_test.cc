@@ -30,6 +30,7 @@ using google::protobuf::Descriptor;
 using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::MessageFactory;
+using wire_cases::ExtensionTest;
 using wire_cases::FromHex;
 using wire_cases::ToHex;
 
@@ -72,11 +73,18 @@ std::vector<Payload> Payloads() {
   };
 }
 
-TEST(FetcherExtensions, EachPayloadIsFoundByFullNameAndByNumber) {
+#define FETCHER "appliance_protocol.zqprotobuf.zqurl_fetcher."
+
+const wire_cases::ExtensionCase kExtensions[] = {
+    {"FetchRequest", FETCHER "FetchRequest.message", FETCHER "Message", 1000, FETCHER "FetchRequest"},
+    {"FetchResponse", FETCHER "FetchResponse.message", FETCHER "Message", 1001, FETCHER "FetchResponse"},
+    {"DaemonCommand", FETCHER "DaemonCommand.message", FETCHER "Message", 1002, FETCHER "DaemonCommand"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fetcher, ExtensionTest, ::testing::ValuesIn(kExtensions), wire_cases::CaseName());
+
+TEST(FetcherExtensions, EachPayloadParsesIntoItsCompiledType) {
   const Descriptor* envelope = fetcher::Message::descriptor();
-  ASSERT_EQ(envelope->extension_range_count(), 1);
-  EXPECT_EQ(envelope->extension_range(0)->start, 1000);
-  EXPECT_EQ(envelope->extension_range(0)->end, FieldDescriptor::kMaxNumber + 1);
   EXPECT_FALSE(envelope->IsExtensionNumber(999));
 
   for (const Payload& p : Payloads()) {
@@ -84,13 +92,6 @@ TEST(FetcherExtensions, EachPayloadIsFoundByFullNameAndByNumber) {
     const FieldDescriptor* ext = DescriptorPool::generated_pool()->FindExtensionByName(p.name);
     ASSERT_NE(ext, nullptr);
     EXPECT_EQ(ext->name(), "message");
-    EXPECT_EQ(ext->number(), p.number);
-    EXPECT_EQ(ext->containing_type(), envelope);
-    EXPECT_EQ(ext->extension_scope(), p.type);  // declared inside the payload type
-    EXPECT_EQ(ext->message_type(), p.type);
-    EXPECT_EQ(ext->label(), FieldDescriptor::LABEL_OPTIONAL);
-    EXPECT_FALSE(ext->is_packed());
-    EXPECT_EQ(DescriptorPool::generated_pool()->FindExtensionByNumber(envelope, p.number), ext);
     EXPECT_EQ(MessageFactory::generated_factory()->GetPrototype(ext->message_type()), p.prototype);
 
     // The registry built at load turns the number into a typed payload.

@@ -447,44 +447,18 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::util::MessageDifferencer;
 
-struct ExtensionCase {
-  const char* name;      // full name
-  const char* extendee;  // full name of the extended message
-  int number;
-  const char* payload;  // full name of the payload type, which is also the scope
-};
-
 const ExtensionCase kExtensions[] = {
-    {EP "ProcessStartEvent.trace_event", EP "TraceEvent", 1000, EP "ProcessStartEvent"},
-    {EP "ProcessStopEvent.trace_event", EP "TraceEvent", 1001, EP "ProcessStopEvent"},
-    {EP "ExecuteLocalCommandJob.execute_command_job", EP "ExecuteCommandJob", 1000,
+    {"ProcessStart", EP "ProcessStartEvent.trace_event", EP "TraceEvent", 1000, EP "ProcessStartEvent"},
+    {"ProcessStop", EP "ProcessStopEvent.trace_event", EP "TraceEvent", 1001, EP "ProcessStopEvent"},
+    {"LocalCommand", EP "ExecuteLocalCommandJob.execute_command_job", EP "ExecuteCommandJob", 1000,
      EP "ExecuteLocalCommandJob"},
-    {EU "ProcessStartAlert.alert", EU "Alert", 1000, EU "ProcessStartAlert"},
-    {EU "IocResultAlert.alert", EU "Alert", 1001, EU "IocResultAlert"},
+    {"ProcessStartAlert", EU "ProcessStartAlert.alert", EU "Alert", 1000, EU "ProcessStartAlert"},
+    {"IocResultAlert", EU "IocResultAlert.alert", EU "Alert", 1001, EU "IocResultAlert"},
 };
 
-TEST(EndpointExtensions, FoundByFullNameAndByNumber) {
-  const DescriptorPool* pool = DescriptorPool::generated_pool();
-  for (const ExtensionCase& c : kExtensions) {
-    SCOPED_TRACE(c.name);
-    const FieldDescriptor* ext = pool->FindExtensionByName(c.name);
-    ASSERT_NE(ext, nullptr);
-    EXPECT_EQ(ext->number(), c.number);
-    EXPECT_EQ(ext->containing_type()->full_name(), c.extendee);
-    EXPECT_EQ(ext->message_type()->full_name(), c.payload);
-    EXPECT_EQ(ext->extension_scope()->full_name(), c.payload);
-    EXPECT_TRUE(ext->is_optional());
-    EXPECT_FALSE(ext->is_packed());
-    EXPECT_EQ(pool->FindExtensionByNumber(ext->containing_type(), c.number), ext);
-  }
-  // The extendable records reserve every number from 1000 up.
-  for (const auto* holder : {ep::TraceEvent::descriptor(), ep::ExecuteCommandJob::descriptor(),
-                             eu::Alert::descriptor()}) {
-    ASSERT_EQ(holder->extension_range_count(), 1) << holder->full_name();
-    EXPECT_EQ(holder->extension_range(0)->start, 1000);
-    EXPECT_EQ(holder->extension_range(0)->end, FieldDescriptor::kMaxNumber + 1);
-  }
-  // The generated identifiers carry the same numbers.
+INSTANTIATE_TEST_SUITE_P(Endpoint, ExtensionTest, ::testing::ValuesIn(kExtensions), CaseName());
+
+TEST(EndpointExtensions, GeneratedIdentifiersCarryTheNumbers) {
   EXPECT_EQ(ep::ProcessStartEvent::trace_event.number(), 1000);
   EXPECT_EQ(ep::ProcessStopEvent::trace_event.number(), 1001);
   EXPECT_EQ(ep::ExecuteLocalCommandJob::execute_command_job.number(), 1000);

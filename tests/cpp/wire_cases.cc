@@ -83,6 +83,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DecodeTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DefaultTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MergeTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SchemaLengthTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ExtensionTest);
 
 TEST_P(EncodeTest, EncodesParsesAndChecksRequiredFields) {
   const EncodeCase& c = GetParam();
@@ -172,6 +173,25 @@ TEST_P(SchemaLengthTest, SerializedSchemaHasStatedLength) {
   FileDescriptorProto proto;
   file->CopyTo(&proto);
   EXPECT_EQ(proto.ByteSizeLong(), c.length);
+}
+
+TEST_P(ExtensionTest, FoundByFullNameAndByNumber) {
+  const ExtensionCase& c = GetParam();
+  const DescriptorPool* pool = DescriptorPool::generated_pool();
+  const FieldDescriptor* ext = pool->FindExtensionByName(c.extension);
+  ASSERT_NE(ext, nullptr);
+  EXPECT_EQ(ext->number(), c.number);
+  EXPECT_EQ(ext->containing_type()->full_name(), c.extendee);
+  EXPECT_EQ(ext->message_type()->full_name(), c.payload);
+  EXPECT_EQ(ext->extension_scope()->full_name(), c.payload);
+  EXPECT_EQ(ext->label(), FieldDescriptor::LABEL_OPTIONAL);
+  EXPECT_FALSE(ext->is_packed());
+  EXPECT_EQ(pool->FindExtensionByNumber(ext->containing_type(), c.number), ext);
+  // The extended message reserves every number from 1000 up.
+  const auto* holder = ext->containing_type();
+  ASSERT_EQ(holder->extension_range_count(), 1);
+  EXPECT_EQ(holder->extension_range(0)->start, 1000);
+  EXPECT_EQ(holder->extension_range(0)->end, FieldDescriptor::kMaxNumber + 1);
 }
 
 }  // namespace wire_cases

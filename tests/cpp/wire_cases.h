@@ -52,6 +52,16 @@ struct MergeCase {
   const char* expected;  // text format of the merged destination
 };
 
+// A message extension, declared in the scope of its payload type, of a
+// message that reserves every number from 1000 up.
+struct ExtensionCase {
+  const char* name;       // test label
+  const char* extension;  // full name
+  const char* extendee;  // full name of the extended message
+  int number;
+  const char* payload;  // full name of the payload type, which is also the scope
+};
+
 // Length of a schema file's serialized FileDescriptorProto.
 struct LengthCase {
   const char* name;
@@ -79,6 +89,7 @@ class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 class DefaultTest : public ::testing::TestWithParam<DefaultCase> {};
 class MergeTest : public ::testing::TestWithParam<MergeCase> {};
 class SchemaLengthTest : public ::testing::TestWithParam<LengthCase> {};
+class ExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
 
 struct CaseName {
   template <class Case>
@@ -92,5 +103,6 @@ inline void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.file; }
+inline void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.extension; }
 
 }  // namespace wire_cases

@@ -45,15 +45,17 @@ class Installed(unittest.TestCase):
         cls.stage = os.path.join(cls.tmp, "stage")
         run(["cmake", "--install", BUILD_DIR, "--prefix", PREFIX], env=clean_env(DESTDIR=cls.stage))
         cls.root = cls.stage + PREFIX
-        libraries = [os.path.join(folder, name) for folder, _, names in os.walk(cls.root)
-                     for name in names if name == "libappliance_protocol.so"]
-        assert len(libraries) == 1, libraries
-        cls.library = libraries[0]
+        cls.library = cls.installed("libappliance_protocol.so")
         cls.libdir = os.path.dirname(cls.library)
-        links = [os.path.join(folder, name) for folder, _, names in os.walk(cls.root)
-                 for name in names if name == "kirun.so"]
-        assert len(links) == 1, links
-        cls.module = links[0]
+        cls.module = cls.installed("kirun.so")
+
+    @classmethod
+    def installed(cls, file_name):
+        """The one installed file of that name, wherever the layout put it."""
+        found = [os.path.join(folder, name) for folder, _, names in os.walk(cls.root)
+                 for name in names if name == file_name]
+        assert len(found) == 1, found
+        return found[0]
 
     @classmethod
     def tearDownClass(cls):

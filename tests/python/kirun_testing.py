@@ -18,6 +18,16 @@ def message_class(full_name):
     return _factory.GetPrototype(descriptor_pool.Default().FindMessageTypeByName(full_name))
 
 
+def extension(full_name):
+    """A registered extension, found by its full name."""
+    return descriptor_pool.Default().FindExtensionByName(full_name)
+
+
+def enum_number(cls, field, name):
+    """The number of an enum value, looked up through the field that uses it."""
+    return cls.DESCRIPTOR.fields_by_name[field].enum_type.values_by_name[name].number
+
+
 def schema_files():
     """The schema files the library is built from, in link order."""
     with open(os.path.join(SOURCE_DIR, "schema_list.txt")) as f:

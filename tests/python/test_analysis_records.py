@@ -31,10 +31,6 @@ ENVELOPES = [
 ]
 
 
-def extension(name):
-    return descriptor_pool.Default().FindExtensionByName(name)
-
-
 class FetcherExtensions(unittest.TestCase):
     Message = kt.message_class(FETCHER + "Message")
 
@@ -43,7 +39,7 @@ class FetcherExtensions(unittest.TestCase):
         self.assertEqual(envelope.extension_ranges, [(1000, 536870912)])
         for name, number, payload in PAYLOADS:
             with self.subTest(extension=name):
-                ext = extension(name)
+                ext = kt.extension(name)
                 self.assertTrue(ext.is_extension)
                 self.assertEqual((ext.name, ext.number), ("message", number))
                 self.assertIs(ext.containing_type, envelope)
@@ -57,19 +53,19 @@ class FetcherExtensions(unittest.TestCase):
                 wire = kt.cpp_encode(FETCHER + "Message", text)
                 self.assertEqual(wire.hex(), hex_wire)
                 envelope = self.Message.FromString(wire)
-                ext = extension(name)
+                ext = kt.extension(name)
                 self.assertTrue(envelope.HasExtension(ext))
                 self.assertEqual(envelope.Extensions[ext].DESCRIPTOR.full_name, payload)
                 self.assertEqual([f.name for f, _ in envelope.ListFields()], ["type", "message_id", "message"])
                 self.assertEqual(envelope.SerializeToString(), wire)
         response = self.Message.FromString(bytes.fromhex(ENVELOPES[1][1]))
-        payload = response.Extensions[extension(PAYLOADS[1][0])]
+        payload = response.Extensions[kt.extension(PAYLOADS[1][0])]
         self.assertEqual((payload.code, payload.error_message), (2, "x"))
 
     def test_payloads_written_in_python_read_in_cpp(self):
         envelope = self.Message(type=3, message_id=-1)
-        envelope.Extensions[extension(PAYLOADS[2][0])].command = "reload"
-        request = envelope.Extensions[extension(PAYLOADS[0][0])]
+        envelope.Extensions[kt.extension(PAYLOADS[2][0])].command = "reload"
+        request = envelope.Extensions[kt.extension(PAYLOADS[0][0])]
         request.url = "http://a/"
         request.headless = False
         wire = envelope.SerializeToString()
@@ -78,7 +74,7 @@ class FetcherExtensions(unittest.TestCase):
 
     def test_incomplete_payload_uninitialised_until_cleared(self):
         envelope = self.Message(type=1, message_id=1)
-        envelope.Extensions[extension(PAYLOADS[0][0])].url = "u"
+        envelope.Extensions[kt.extension(PAYLOADS[0][0])].url = "u"
         self.assertFalse(envelope.IsInitialized())
         self.assertEqual(envelope.FindInitializationErrors(), ["(%s).headless" % PAYLOADS[0][0]])
         with self.assertRaises(pb_message.EncodeError):
@@ -86,7 +82,7 @@ class FetcherExtensions(unittest.TestCase):
         with self.assertRaisesRegex(ValueError, "headless"):
             kt.cpp_decode(FETCHER + "Message", envelope.SerializePartialToString())
         envelope.Clear()
-        self.assertFalse(envelope.HasExtension(extension(PAYLOADS[0][0])))
+        self.assertFalse(envelope.HasExtension(kt.extension(PAYLOADS[0][0])))
         self.assertFalse(envelope.HasField("type"))
         self.assertEqual(envelope.type, 1)
         self.assertEqual(envelope.SerializePartialToString(), b"")
@@ -94,7 +90,7 @@ class FetcherExtensions(unittest.TestCase):
     def test_other_numbers_stay_unknown_and_follow_the_payloads(self):
         wire = bytes.fromhex("da3e0178 ba3e00 08011001 c23e050a01751001")
         envelope = self.Message.FromString(wire)
-        self.assertTrue(envelope.HasExtension(extension(PAYLOADS[0][0])))
+        self.assertTrue(envelope.HasExtension(kt.extension(PAYLOADS[0][0])))
         self.assertEqual(envelope.SerializeToString(),
                          bytes.fromhex("08011001 c23e050a01751001 da3e0178 ba3e00"))
         self.assertEqual(kt.cpp_decode(FETCHER + "Message", wire), bytes.fromhex("08011001c23e050a01751001"))

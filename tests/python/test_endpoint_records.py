@@ -26,10 +26,6 @@ IOC_RESULT_TEXT = ("ioc_uuid: 'i' ioc_source: 's' ioc_matched: true check_time_s
                    "integration_tool { vendor_name: 'v' tool_name: 't' tool_version: '1' }")
 
 
-def extension(name):
-    return descriptor_pool.Default().FindExtensionByName(name)
-
-
 class ExtensionsByName(unittest.TestCase):
     def test_found_by_full_name_and_by_number(self):
         pool = descriptor_pool.Default()
@@ -54,8 +50,8 @@ class AcrossLanguages(unittest.TestCase):
         self.assertTrue(wire.startswith(bytes.fromhex("08033809c23e")))
         self.assertLess(wire.index(b"\xc2\x3e"), wire.index(b"\xca\x3e"))
         event = kt.message_class(EP + "TraceEvent").FromString(wire)
-        start = event.Extensions[extension(EP + "ProcessStartEvent.trace_event")]
-        stop = event.Extensions[extension(EP + "ProcessStopEvent.trace_event")]
+        start = event.Extensions[kt.extension(EP + "ProcessStartEvent.trace_event")]
+        stop = event.Extensions[kt.extension(EP + "ProcessStopEvent.trace_event")]
         self.assertEqual((start.create_time, start.shared_libary_file_info[0].sha1_hash), (5, "b"))
         self.assertEqual((stop.stopped_process_id, stop.exit_code), (4, -2))
         self.assertEqual(event.SerializeToString(), wire)
@@ -67,8 +63,8 @@ class AcrossLanguages(unittest.TestCase):
                                % (ALERT_TEXT, EU, IOC_RESULT_TEXT, EU, PROCESS_START_TEXT))
         record = kt.message_class(EU + "MQAlert").FromString(queued)
         alert = record.alert
-        self.assertEqual(alert.Extensions[extension(EU + "ProcessStartAlert.alert")].score, -1)
-        self.assertEqual(alert.Extensions[extension(EU + "IocResultAlert.alert")].check_time_start, 7)
+        self.assertEqual(alert.Extensions[kt.extension(EU + "ProcessStartAlert.alert")].score, -1)
+        self.assertEqual(alert.Extensions[kt.extension(EU + "IocResultAlert.alert")].check_time_start, 7)
         self.assertEqual(record.SerializeToString(), queued)
 
     def test_payloads_written_in_python_read_in_cpp(self):
@@ -79,7 +75,7 @@ class AcrossLanguages(unittest.TestCase):
         command.command_type = 3
         command.send_output = True
         command.args.extend(["", "a"])
-        command.Extensions[extension(EP + "ExecuteLocalCommandJob.execute_command_job")].file_path = "x"
+        command.Extensions[kt.extension(EP + "ExecuteLocalCommandJob.execute_command_job")].file_path = "x"
         wire = job.SerializeToString()
         self.assertTrue(wire.endswith(bytes.fromhex("c23e030a0178")))
         # The C++ side drops unknown fields: the payload survives only as a payload.
@@ -94,7 +90,7 @@ class AcrossLanguages(unittest.TestCase):
     def test_incomplete_payload_leaves_holder_uninitialised(self):
         event = kt.message_class(EP + "TraceEvent")(type=2, timestamp=1)
         self.assertTrue(event.IsInitialized())
-        event.Extensions[extension(EP + "ProcessStartEvent.trace_event")].SetInParent()
+        event.Extensions[kt.extension(EP + "ProcessStartEvent.trace_event")].SetInParent()
         self.assertEqual(event.FindInitializationErrors(),
                          ["(%sProcessStartEvent.trace_event).create_time" % EP])
         with self.assertRaises(pb_message.EncodeError):
@@ -106,7 +102,7 @@ class AcrossLanguages(unittest.TestCase):
 class SeenFromPython(unittest.TestCase):
     def test_only_registered_numbers_in_their_wire_type_become_payloads(self):
         TraceEvent = kt.message_class(EP + "TraceEvent")
-        start = extension(EP + "ProcessStartEvent.trace_event")
+        start = kt.extension(EP + "ProcessStartEvent.trace_event")
         # Field 1000 as a varint, an undeclared 1002 and a plain unknown 8.
         wire = bytes.fromhex("08013801c03e01d23e01614007")
         event = TraceEvent.FromString(wire)
@@ -120,7 +116,7 @@ class SeenFromPython(unittest.TestCase):
 
     def test_two_occurrences_of_a_payload_merge(self):
         Alert = kt.message_class(EU + "Alert")
-        payload = extension(EU + "ProcessStartAlert.alert")
+        payload = kt.extension(EU + "ProcessStartAlert.alert")
         alert = Alert.FromString(bytes.fromhex("c23e023005" "c23e054201743801"))
         self.assertEqual((alert.Extensions[payload].score, alert.Extensions[payload].task_uuid,
                           alert.Extensions[payload].detection_type), (5, "t", 1))
@@ -130,7 +126,7 @@ class SeenFromPython(unittest.TestCase):
         alert = text_format.Parse("%s [%sIocResultAlert.alert] { %s }" % (ALERT_TEXT, EU, IOC_RESULT_TEXT),
                                   Alert())
         self.assertTrue(alert.IsInitialized())
-        payload = extension(EU + "IocResultAlert.alert")
+        payload = kt.extension(EU + "IocResultAlert.alert")
         alert.ClearExtension(payload)
         self.assertFalse(alert.HasExtension(payload))
         alert.Extensions[payload].score = 1

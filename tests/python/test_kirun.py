@@ -123,12 +123,17 @@ class Library(unittest.TestCase):
         self.assertIn("libprotobuf.so", dynamic)
         self.assertNotIn("libpython", dynamic)
 
-    def test_interpreter_symbol_is_weak_and_init_exported(self):
+    def dynamic_symbols(self):
+        """Name -> (binding, section index) of every dynamic symbol."""
         symbols = {}
         for line in self.readelf("--dyn-syms").splitlines():
             parts = line.split()
             if len(parts) >= 8:
                 symbols[parts[7].split("@")[0]] = (parts[4], parts[6])
+        return symbols
+
+    def test_interpreter_symbol_is_weak_and_init_exported(self):
+        symbols = self.dynamic_symbols()
         self.assertEqual(symbols["PyModule_Create2"], ("WEAK", "UND"))
         self.assertEqual(symbols["PyInit_kirun"][0], "GLOBAL")
         self.assertNotEqual(symbols["PyInit_kirun"][1], "UND")
@@ -138,11 +143,7 @@ class Library(unittest.TestCase):
     def test_calls_to_own_functions_bound_at_link_time(self):
         # No jump slot names a function the library defines: the loader binds
         # only calls into other objects (the runtime, the C++ library).
-        defined = set()
-        for line in self.readelf("--dyn-syms").splitlines():
-            parts = line.split()
-            if len(parts) >= 8 and parts[6] != "UND":
-                defined.add(parts[7].split("@")[0])
+        defined = {name for name, (_, ndx) in self.dynamic_symbols().items() if ndx != "UND"}
         slots = [line.split()[4].split("@")[0] for line in self.readelf("-r").splitlines()
                  if "JUMP_SLOT" in line]
         self.assertTrue(slots)

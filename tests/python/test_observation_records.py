@@ -12,11 +12,6 @@ SENSOR_HOST = "appliance_protocol.sensor.monitored_host.MonitoredHost"
 SESSIONS = "appliance_protocol.zqprotobuf.session_tracker.MQSessionEvents"
 
 
-def enum(cls, field, name):
-    """The number of an enum value, looked up through the field that uses it."""
-    return cls.DESCRIPTOR.fields_by_name[field].enum_type.values_by_name[name].number
-
-
 def set_address(address, octets):
     address.type = 4 if len(octets) == 4 else 6
     address.address = octets
@@ -28,17 +23,17 @@ def host_events():
     event_cls = kt.message_class(cls.DESCRIPTOR.fields_by_name["host_identifier_events"].message_type.full_name)
     first = record.host_identifier_events.add()
     first.hostname = "h\u00e9te"
-    first.operation_type = enum(event_cls, "operation_type", "HOST_IDENTIFIER_OP_TYPE_STOP")
+    first.operation_type = kt.enum_number(event_cls, "operation_type", "HOST_IDENTIFIER_OP_TYPE_STOP")
     set_address(first.ip_address, bytes(range(16)))
     first.timespan.timestamp_start = 1
     first.timespan.timestamp_end = 2
-    first.host_identifier_type = enum(event_cls, "host_identifier_type", "HOST_IDENTIFIER_TYPE_DHCP")
+    first.host_identifier_type = kt.enum_number(event_cls, "host_identifier_type", "HOST_IDENTIFIER_TYPE_DHCP")
     first.dhcp_host_identifier_data.mac_address.address = b"\x00\x11\x22\x33\x44\x55"
     set_address(first.dhcp_host_identifier_data.dhcp_server_ip, b"\x0a\x00\x00\x01")
     # The second event holds an empty DHCP member.
     second = record.host_identifier_events.add()
     second.hostname = ""
-    second.operation_type = enum(event_cls, "operation_type", "HOST_IDENTIFIER_OP_TYPE_ALIVE")
+    second.operation_type = kt.enum_number(event_cls, "operation_type", "HOST_IDENTIFIER_OP_TYPE_ALIVE")
     set_address(second.ip_address, b"\x01\x02\x03\x04")
     second.timespan.timestamp_start = 0
     second.dhcp_host_identifier_data.SetInParent()
@@ -91,14 +86,14 @@ def sessions():
                                     ("carol", None, None, None)]:
         event = record.session_events.events.add()
         event.username = name
-        event.operation_type = enum(event_cls, "operation_type", "SessionAlive")
+        event.operation_type = kt.enum_number(event_cls, "operation_type", "SessionAlive")
         set_address(event.ip_address, b"\xc0\xa8\x00\x01")
         event.start_timestamp = 100
         event.end_timestamp = 4294967295
         if sid is not None:
             event.user_sid = sid
         if kind is not None:
-            event.session_type = enum(event_cls, "session_type", kind)
+            event.session_type = kt.enum_number(event_cls, "session_type", kind)
         if member is not None:
             getattr(event, member).SetInParent()
     record.session_events.events[0].active_directory_event.user_sid = "S-1-5"
@@ -253,16 +248,11 @@ class IncompleteRecords(unittest.TestCase):
                 for path in missing:
                     self.assertIn(path, str(refused.exception))
 
-                wire = record.SerializePartialToString()
-                with self.assertRaises(ValueError) as decoded:
-                    kt.cpp_decode(name, wire)
-                self.assertEqual(str(decoded.exception), "missing: " + ", ".join(missing))
-
-                with self.assertRaises(ValueError) as encoded:
-                    kt.cpp_encode(name, text_format.MessageToString(record))
-                self.assertEqual(str(encoded.exception), "missing: " + ", ".join(missing))
+                # C++ refuses to read its partial bytes and to build it from text.
+                self.assertEqual(kt.cpp_refusals(name, record), ["missing: " + ", ".join(missing)] * 2)
 
                 # Python reads the partial bytes back without loss.
+                wire = record.SerializePartialToString()
                 self.assertEqual(kt.message_class(name).FromString(wire), record)
 
     def test_undeclared_operation_type_leaves_the_event_incomplete(self):

@@ -38,15 +38,10 @@ monitoring_data { gauges { source: "a" key: "b" timestamp: 1 value: 1.5 } }
 """
 
 
-def enum(cls, field, name):
-    """The number of an enum value, looked up through the field that uses it."""
-    return cls.DESCRIPTOR.fields_by_name[field].enum_type.values_by_name[name].number
-
-
 def audit_event():
     cls = kt.message_class(AUDIT)
     event = cls(user_id=1, customer_id=2, account_id=3, name="n", category="c",
-                severity=enum(cls, "severity", "AUDIT_SEVERITY_INFO"), timestamp=0,
+                severity=kt.enum_number(cls, "severity", "AUDIT_SEVERITY_INFO"), timestamp=0,
                 portal_entity_type="t", portal_entity_id="i")
     event.client_ip.type = 4
     event.client_ip.address = b"\x0a\x00\x00\x01"
@@ -59,7 +54,7 @@ def queue_status():
     record = cls(user_id=7, access_key_id=2, subkey_id=3, utc_timestamp=1)
     status = record.appliance_status
     status.appliance_uuid = "u"
-    status.appliance_type = enum(type(status), "appliance_type", "APPLIANCE_TYPE_SENSOR")
+    status.appliance_type = kt.enum_number(type(status), "appliance_type", "APPLIANCE_TYPE_SENSOR")
     status.key = "k"
     status.timestamp = 0
     status.status_uuid = "s"

@@ -29,7 +29,7 @@ CARRIERS = {
 
 
 def extension(name):
-    return descriptor_pool.Default().FindExtensionByName(CORE + name)
+    return kt.extension(CORE + name)
 
 
 def all_fields(message):
