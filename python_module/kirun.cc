@@ -3,11 +3,7 @@
 // with the process's protobuf runtime.
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
-
-// The interpreter that imports the module provides PyModule_Create2; the
-// library does not link libpython. A weak reference keeps the library
-// loadable (and linkable) by native programs, also under eager binding.
-#pragma weak PyModule_Create2
+#include <dlfcn.h>
 
 namespace {
 
@@ -29,7 +25,13 @@ PyModuleDef kirun_module = {
 
 }  // namespace
 
+// The library does not link libpython and refers to none of its symbols, so
+// native programs load it eagerly with no interpreter. PyModule_Create2 is
+// looked up when the module is imported, in the process as it is then: an
+// interpreter loaded after the library (dlopen with RTLD_GLOBAL) is found too.
 extern "C" __attribute__((visibility("default"))) PyObject* PyInit_kirun() {
-  if (&PyModule_Create2 == nullptr) return nullptr;  // no interpreter in this process
-  return PyModule_Create2(&kirun_module, PYTHON_API_VERSION);
+  using CreateFunction = decltype(&PyModule_Create2);
+  auto create = reinterpret_cast<CreateFunction>(dlsym(RTLD_DEFAULT, "PyModule_Create2"));
+  if (create == nullptr) return nullptr;  // no interpreter in this process
+  return create(&kirun_module, PYTHON_API_VERSION);
 }

@@ -132,13 +132,13 @@ class Library(unittest.TestCase):
                 symbols[parts[7].split("@")[0]] = (parts[4], parts[6])
         return symbols
 
-    def test_interpreter_symbol_is_weak_and_init_exported(self):
+    def test_no_interpreter_symbol_and_init_exported(self):
+        # The interpreter's function is looked up at import, not bound at load.
         symbols = self.dynamic_symbols()
-        self.assertEqual(symbols["PyModule_Create2"], ("WEAK", "UND"))
         self.assertEqual(symbols["PyInit_kirun"][0], "GLOBAL")
         self.assertNotEqual(symbols["PyInit_kirun"][1], "UND")
         undefined_py = [s for s, (_, ndx) in symbols.items() if s.startswith("Py") and ndx == "UND"]
-        self.assertEqual(undefined_py, ["PyModule_Create2"])
+        self.assertEqual(undefined_py, [])
 
     def test_calls_to_own_functions_bound_at_link_time(self):
         # No jump slot names a function the library defines: the loader binds
