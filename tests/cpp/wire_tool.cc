@@ -3,12 +3,15 @@
 //                           is initialised, writes the known fields back
 //   wire_tool encode TYPE   reads text format on stdin, checks it is
 //                           initialised, writes the encoding
+// Both write map entries in key order, so the output is fixed bytes.
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/text_format.h>
@@ -55,7 +58,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string out;
-  if (!message->SerializeToString(&out)) return 1;
+  {
+    google::protobuf::io::StringOutputStream stream(&out);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.SetSerializationDeterministic(true);
+    if (!message->SerializeToCodedStream(&coded)) return 1;
+  }
   std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
   return 0;
 }

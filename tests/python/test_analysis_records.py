@@ -31,7 +31,14 @@ ENVELOPES = [
 ]
 
 
-class FetcherExtensions(unittest.TestCase):
+# An envelope with two payloads, written in number order: the fetch request
+# (1000) with url 'http://a/' and headless false, and the command 'reload' (1002).
+TWO_PAYLOADS = bytes.fromhex("08 03 10 ff ff ff ff ff ff ff ff ff 01"
+                             "c2 3e 0d 0a 09 68 74 74 70 3a 2f 2f 61 2f 10 00"
+                             "d2 3e 08 0a 06 72 65 6c 6f 61 64")
+
+
+class FetcherExtensions(kt.TestCase):
     Message = kt.message_class(FETCHER + "Message")
 
     def test_each_payload_found_by_full_name(self):
@@ -68,9 +75,10 @@ class FetcherExtensions(unittest.TestCase):
         request = envelope.Extensions[kt.extension(PAYLOADS[0][0])]
         request.url = "http://a/"
         request.headless = False
-        wire = envelope.SerializeToString()
-        self.assertTrue(wire.startswith(bytes.fromhex("0803 10ffffffffffffffffff01 c23e")))
-        self.assertEqual(kt.cpp_decode(FETCHER + "Message", wire), wire)
+        self.assertWrittenAndReadAlike(envelope, TWO_PAYLOADS)
+        back = self.Message.FromString(TWO_PAYLOADS)
+        self.assertEqual(back.Extensions[kt.extension(PAYLOADS[0][0])].url, "http://a/")
+        self.assertEqual(back.Extensions[kt.extension(PAYLOADS[2][0])].command, "reload")
 
     def test_incomplete_payload_uninitialised_until_cleared(self):
         envelope = self.Message(type=1, message_id=1)
@@ -131,7 +139,7 @@ class PrefilterRequest(unittest.TestCase):
         self.assertFalse(request.HasField("analysis_request"))
 
 
-class PipelineAndTaskRecords(unittest.TestCase):
+class PipelineAndTaskRecords(kt.TestCase):
     def test_packed_integers_read_and_written_unpacked(self):
         KeyValuePair = kt.message_class(SDK + "KeyValuePair")
         packed = bytes.fromhex("0a016b1008 4a080100000002000000")
@@ -149,13 +157,14 @@ class PipelineAndTaskRecords(unittest.TestCase):
         self.assertEqual(wire.hex(), "0a0174120c0a016111000000000000f83f")
         task = kt.message_class(SDK + "OxhelmTaskManager_Task").FromString(wire)
         self.assertEqual(task.analysis_ids[0].first_queued_timestamp, 1.5)
-        request = kt.message_class(SDK + "AnalysisRequest").FromString(kt.cpp_encode(
+        request = self.assertCppWrites(
             SDK + "AnalysisRequest",
             "client_id: 'x' analysis_subject { analysis_subject_type: AnalysisSubjectType_URL "
-            "url_analysis_subject { url: 'u' } }"))
+            "url_analysis_subject { url: 'u' } }",
+            bytes.fromhex("0a0178220708021a030a0175"))
         self.assertEqual(request.analysis_run_type, 1)
         self.assertFalse(request.HasField("analysis_run_type"))
-        self.assertEqual(request.SerializeToString().hex(), "0a0178220708021a030a0175")
+        self.assertEqual(request.analysis_subject.url_analysis_subject.url, "u")
 
     def test_deprecated_task_uuid_still_required(self):
         AnalysisCompleted = kt.message_class(POST + "AnalysisCompleted")

@@ -11,6 +11,41 @@ IDSTLS = "appliance_protocol.sensor.idstls.IDSTLS"
 
 HOST_TEXT = "{ ip_address { type: V4 address: '\\001\\002\\003\\004' } }"
 CONN_TEXT = "transport_protocol: TCP src_host %s dst_host %s" % (HOST_TEXT, HOST_TEXT)
+# TCP between two hosts at 1.2.3.4, as fill_connection makes it.
+HOST_HEX = "0a 08 08 04 12 04 01 02 03 04"
+CONN_HEX = "08 06 12 0a %s 22 0a %s" % (HOST_HEX, HOST_HEX)
+
+ALERT_BYTES = bytes.fromhex(
+    "08 05 10 01 1a 0a 0d 01 00 00 00 15 02 00 00 00"            # type, action, timespan
+    "22 1f 08 06 12 0a %s 1d bb 01 00 00 22 0a %s"                # connection, src_port 443
+    "2a 03 6f 6c 64 30 01 3d ff ff ff ff"  # deprecated_entry, occurrences, blacklist_version
+    "5a 1a 08 80 80 80 80 80 20 12 11 61 6c 65 72 74 20 74 63 70 20 61 6e 79 20 61 6e 79"  # ids_rule
+    "62 0c 0a 0a 0a 08 ff 65 78 61 6d 70 6c 65"                  # web_request
+    "82 01 00 88 01 00 92 01 02 08 03 a0 01 14" % (HOST_HEX, HOST_HEX))
+SMB_BYTES = bytes.fromhex(
+    "08 07 12 1a %s 18 80 80 80 80 20"                            # timestamp, connection, tx_id
+    "3a 12 53 4d 42 32 5f 43 4f 4d 4d 41 4e 44 5f 49 4f 43 54 4c"  # command
+    "7a 1e 0a 1c 08 01 2a 16 0a 14 0a 10 %s 10 03 32 00" % (CONN_HEX, "00" * 16))  # dcerpc
+TLS_BYTES = bytes.fromhex(
+    "08 01 12 1a %s 22 08 10 2f 10 35 10 81 fe 03"                # timestamp, connection, ja3
+    "2a 00 2a 02 30 82 5a 05 08 83 06 10 2f" % CONN_HEX)           # certificates_chain, ja3s
+
+# Records built by the C++ classes from text format, and their bytes.
+CPP_RECORDS = [
+    (ALERT + "Alert",
+     "type: URLBL action: BLOCK timespan { timestamp_start: 1 } connection { %s } "
+     "occurrences: 4 qoz_event_uuid: 'q' deprecated_extra_info: 'x' "
+     "blacklist_reputation_match { host: 'h' port: 80 local_blacklist_entry: true }" % CONN_TEXT,
+     "08 10 10 02 1a 05 0d 01 00 00 00 22 1a %s 30 04 4a 01 78"
+     "72 0a 0a 01 68 1d 50 00 00 00 20 01 9a 01 01 71" % CONN_HEX),
+    (IDSALERT,
+     "timespan { timestamp_start: 1 timestamp_end: 9 } rule_type: UNKNOWN_IDS rule: 'r' "
+     "connection { %s } priority: 3" % CONN_TEXT,
+     "0a 0a 0d 01 00 00 00 15 09 00 00 00 10 00 1a 01 72 22 1a %s 30 03" % CONN_HEX),
+    (IDSSMB,
+     "timestamp: 1 connection { %s } tree_connect { share: 's' share_type: TYPE_PIPE }" % CONN_TEXT,
+     "08 01 12 1a %s 5a 05 0a 01 73 10 02" % CONN_HEX),
+]
 
 
 def fill_connection(conn):
@@ -20,7 +55,7 @@ def fill_connection(conn):
         host.ip_address.address = b"\x01\x02\x03\x04"
 
 
-class CrossLanguage(unittest.TestCase):
+class CrossLanguage(kt.TestCase):
     def test_python_records_parse_equal_in_cpp(self):
         Alert = kt.message_class(ALERT + "Alert")
         alert = Alert(type=5, occurrences=1, confidence=20, blacklist_version=0xFFFFFFFF)
@@ -50,12 +85,10 @@ class CrossLanguage(unittest.TestCase):
         tls.ja3s.ssl_version = 771
         tls.ja3s.cipher = 47
 
-        for record in (alert, smb, tls):
-            name = record.DESCRIPTOR.full_name
-            with self.subTest(type=name):
+        for record, wire in ((alert, ALERT_BYTES), (smb, SMB_BYTES), (tls, TLS_BYTES)):
+            with self.subTest(type=record.DESCRIPTOR.full_name):
                 self.assertTrue(record.IsInitialized())
-                wire = record.SerializeToString()
-                self.assertEqual(kt.cpp_decode(name, wire), wire)
+                self.assertWrittenAndReadAlike(record, wire)
         # Checks on the bytes themselves: set defaults written, lists unpacked.
         wire = alert.SerializeToString()
         self.assertEqual(wire[:4], bytes.fromhex("08051001"))
@@ -65,36 +98,24 @@ class CrossLanguage(unittest.TestCase):
         self.assertIn(bytes.fromhex("102f1035"), tls.ja3.SerializeToString())
 
     def test_cpp_records_parse_equal_in_python(self):
-        cases = [
-            (ALERT + "Alert",
-             "type: URLBL action: BLOCK timespan { timestamp_start: 1 } connection { %s } "
-             "occurrences: 4 qoz_event_uuid: 'q' deprecated_extra_info: 'x' "
-             "blacklist_reputation_match { host: 'h' port: 80 local_blacklist_entry: true }" % CONN_TEXT),
-            (IDSALERT,
-             "timespan { timestamp_start: 1 timestamp_end: 9 } rule_type: UNKNOWN_IDS rule: 'r' "
-             "connection { %s } priority: 3" % CONN_TEXT),
-            (IDSSMB,
-             "timestamp: 1 connection { %s } tree_connect { share: 's' share_type: TYPE_PIPE }"
-             % CONN_TEXT),
-        ]
-        for name, text in cases:
+        for name, text, hex_ in CPP_RECORDS:
             with self.subTest(type=name):
-                wire = kt.cpp_encode(name, text)
-                record = kt.message_class(name)()
-                record.ParseFromString(wire)
-                self.assertTrue(record.IsInitialized())
-                self.assertEqual(record.SerializeToString(), wire)
-        alert = kt.message_class(ALERT + "Alert").FromString(kt.cpp_encode(*cases[0]))
+                self.assertTrue(self.assertCppWrites(name, text, bytes.fromhex(hex_)).IsInitialized())
+        alert, ids, smb = (kt.message_class(name).FromString(bytes.fromhex(hex_))
+                           for name, _, hex_ in CPP_RECORDS)
         self.assertEqual(alert.type, 16)
         self.assertEqual(alert.occurrences, 4)
         self.assertEqual(alert.blacklist_reputation_match.port, 80)
-        ids = kt.message_class(IDSALERT).FromString(kt.cpp_encode(*cases[1]))
         self.assertTrue(ids.HasField("rule_type"))
-        # A negotiate member ahead of the C++ encoding: the later member is held.
-        negotiate = bytes.fromhex("4a060a04322e3032")
-        smb = kt.message_class(IDSSMB).FromString(negotiate + kt.cpp_encode(*cases[2]))
+        self.assertEqual(ids.timespan.timestamp_end, 9)
+        self.assertEqual((smb.tree_connect.share, smb.tree_connect.share_type), ("s", 2))
+        # A negotiate member ahead of the C++ encoding: the later member is held, in both.
+        tree_connect = bytes.fromhex(CPP_RECORDS[2][2])
+        wire = bytes.fromhex("4a060a04322e3032") + tree_connect
+        smb = kt.message_class(IDSSMB).FromString(wire)
         self.assertEqual(smb.WhichOneof("event_spec"), "tree_connect")
-        self.assertEqual(smb.SerializeToString(), kt.cpp_encode(*cases[2]))
+        self.assertEncoding(IDSSMB, smb.SerializeToString(), tree_connect, "Python's rewrite")
+        self.assertEncoding(IDSSMB, kt.cpp_decode(IDSSMB, wire), tree_connect, "C++ rewrite")
 
     def test_cpp_refuses_what_python_left_uninitialised(self):
         Alert = kt.message_class(ALERT + "Alert")

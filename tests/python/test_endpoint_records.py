@@ -25,6 +25,21 @@ PROCESS_START_TEXT = "image_file_info { md5_hash: 'm' sha1_hash: 's' } score: -1
 IOC_RESULT_TEXT = ("ioc_uuid: 'i' ioc_source: 's' ioc_matched: true check_time_start: 7 score: 3 "
                    "integration_tool { vendor_name: 'v' tool_name: 't' tool_version: '1' }")
 
+# Own fields, then the payloads in number order: the start (1000), the stop (1001).
+TRACE_EVENT = bytes.fromhex("08 03 38 09"
+                            "c2 3e 0a 08 05 2a 06 0a 01 61 12 01 62"
+                            "ca 3e 0d 08 04 10 fe ff ff ff ff ff ff ff ff 01")
+# The queue record of user 1, key 2, subkey 3 at 4 holding the alert of
+# ALERT_TEXT with the process start (1000) and IOC result (1001) payloads.
+QUEUED_ALERT = bytes.fromhex(
+    "08 01 10 02 18 03 25 04 00 00 00 2a 5b"
+    "08 03 10 ff ff ff ff ff ff ff ff ff 01 18 02 22 01 6b 2a 01 75"
+    "32 08 08 04 12 04 01 02 03 04 3a 05 2a 03 0a 01 68"
+    "c2 3e 15 1a 06 0a 01 6d 12 01 73 30 ff ff ff ff ff ff ff ff ff 01 38 02"
+    "ca 3e 1a 0a 01 69 12 01 73 18 01 2d 07 00 00 00 3a 09 0a 01 76 12 01 74 1a 01 31 40 03")
+# Job 'j' running a batch command locally, output sent, args '' and 'a', from file 'x'.
+JOB = bytes.fromhex("0a 01 6a 32 11 08 01 1a 00 1a 01 61 20 03 28 01 c2 3e 03 0a 01 78")
+
 
 class ExtensionsByName(unittest.TestCase):
     def test_found_by_full_name_and_by_number(self):
@@ -40,32 +55,27 @@ class ExtensionsByName(unittest.TestCase):
                 self.assertIs(pool.FindExtensionByNumber(ext.containing_type, number), ext)
 
 
-class AcrossLanguages(unittest.TestCase):
+class AcrossLanguages(kt.TestCase):
     def test_payloads_written_in_cpp_read_in_python(self):
         text = ("type: ProcessStopEventType timestamp: 9 [%sProcessStopEvent.trace_event] "
                 "{ stopped_process_id: 4 exit_code: -2 } [%sProcessStartEvent.trace_event] "
                 "{ create_time: 5 shared_libary_file_info { md5_hash: 'a' sha1_hash: 'b' } }" % (EP, EP))
-        wire = kt.cpp_encode(EP + "TraceEvent", text)
-        # Own fields, then the payloads in number order.
-        self.assertTrue(wire.startswith(bytes.fromhex("08033809c23e")))
-        self.assertLess(wire.index(b"\xc2\x3e"), wire.index(b"\xca\x3e"))
-        event = kt.message_class(EP + "TraceEvent").FromString(wire)
+        event = self.assertCppWrites(EP + "TraceEvent", text, TRACE_EVENT)
         start = event.Extensions[kt.extension(EP + "ProcessStartEvent.trace_event")]
         stop = event.Extensions[kt.extension(EP + "ProcessStopEvent.trace_event")]
         self.assertEqual((start.create_time, start.shared_libary_file_info[0].sha1_hash), (5, "b"))
         self.assertEqual((stop.stopped_process_id, stop.exit_code), (4, -2))
-        self.assertEqual(event.SerializeToString(), wire)
 
         # An alert with both payloads inside its queue record.
-        queued = kt.cpp_encode(EU + "MQAlert",
-                               "user_id: 1 access_key_id: 2 subkey_id: 3 timestamp: 4 alert { %s "
-                               "[%sIocResultAlert.alert] { %s } [%sProcessStartAlert.alert] { %s } }"
-                               % (ALERT_TEXT, EU, IOC_RESULT_TEXT, EU, PROCESS_START_TEXT))
-        record = kt.message_class(EU + "MQAlert").FromString(queued)
+        record = self.assertCppWrites(EU + "MQAlert",
+                                      "user_id: 1 access_key_id: 2 subkey_id: 3 timestamp: 4 alert { %s "
+                                      "[%sIocResultAlert.alert] { %s } [%sProcessStartAlert.alert] { %s } }"
+                                      % (ALERT_TEXT, EU, IOC_RESULT_TEXT, EU, PROCESS_START_TEXT),
+                                      QUEUED_ALERT)
         alert = record.alert
         self.assertEqual(alert.Extensions[kt.extension(EU + "ProcessStartAlert.alert")].score, -1)
         self.assertEqual(alert.Extensions[kt.extension(EU + "IocResultAlert.alert")].check_time_start, 7)
-        self.assertEqual(record.SerializeToString(), queued)
+        self.assertEqual(alert.client_info.hostname.hostname, "h")
 
     def test_payloads_written_in_python_read_in_cpp(self):
         Job = kt.message_class(EP + "Job")
@@ -76,15 +86,13 @@ class AcrossLanguages(unittest.TestCase):
         command.send_output = True
         command.args.extend(["", "a"])
         command.Extensions[kt.extension(EP + "ExecuteLocalCommandJob.execute_command_job")].file_path = "x"
-        wire = job.SerializeToString()
-        self.assertTrue(wire.endswith(bytes.fromhex("c23e030a0178")))
         # The C++ side drops unknown fields: the payload survives only as a payload.
-        self.assertEqual(kt.cpp_decode(EP + "Job", wire), wire)
+        self.assertWrittenAndReadAlike(job, JOB)
 
         # Text format names a payload by its extension's full name, both ways.
         text = text_format.MessageToString(job)
         self.assertIn("[%sExecuteLocalCommandJob.execute_command_job] {" % EP, text)
-        self.assertEqual(kt.cpp_encode(EP + "Job", text), wire)
+        self.assertEncoding(EP + "Job", kt.cpp_encode(EP + "Job", text), JOB, "C++ encoding")
         self.assertEqual(text_format.Parse(text, Job()), job)
 
     def test_incomplete_payload_leaves_holder_uninitialised(self):

@@ -69,7 +69,21 @@ class Registration(unittest.TestCase):
             self.assertEqual([n for n in vars(module) if not n.startswith("__")], [])
 
 
-class CompiledClasses(unittest.TestCase):
+# Both addresses of the connection: 16 zero bytes (V6) and 10.0.0.1 (V4).
+CONNECTION = bytes.fromhex(
+    "08 ff ff ff ff ff ff ff ff ff 01"                            # transport_protocol UNKNOWN
+    "12 16 0a 14 08 06 12 10" + "00" * 16 +                        # src_host
+    "1d 50 00 00 00"                                               # src_port 80
+    "22 14 0a 08 08 04 12 04 0a 00 00 01 1a 08 0a 06 ff 00 68 6f 73 74"  # dst_host with hostname
+    "4a 04 65 74 68 30")                                           # interface
+MAIL_TEXT = ("message_id: 'm' mailbox_id: 'b' headers: 'h' received_timestamp: 7 "
+             "spf_check { outcome: SPF_SOFTFAIL sender: 's' "
+             "mail_server_ip { type: V4 address: '\\001\\002\\003\\004' } }")
+MAIL = bytes.fromhex("0a 01 6d  32 01 68  4a 01 62  75 07 00 00 00"
+                     "8a 01 0f 08 05 12 01 73 1a 08 08 04 12 04 01 02 03 04")
+
+
+class CompiledClasses(kt.TestCase):
     def test_python_record_parses_equal_in_cpp(self):
         Connection = kt.message_class(COMMON + "NetworkConnection")
         conn = Connection(transport_protocol=-1, src_port=80, interface="eth0")
@@ -78,21 +92,15 @@ class CompiledClasses(unittest.TestCase):
         conn.dst_host.ip_address.address = b"\x0a\x00\x00\x01"
         conn.dst_host.ip_address.type = 4
         conn.dst_host.hostname.hostname = b"\xff\x00host"
-        wire = conn.SerializeToString()
-        self.assertEqual(wire[:11], bytes.fromhex("08ffffffffffffffffff01"))
-        self.assertEqual(kt.cpp_decode(COMMON + "NetworkConnection", wire), wire)
+        self.assertWrittenAndReadAlike(conn, CONNECTION)
 
     def test_cpp_record_parses_equal_in_python(self):
-        wire = kt.cpp_encode(COMMON + "MailMessage",
-                             "message_id: 'm' mailbox_id: 'b' headers: 'h' received_timestamp: 7 "
-                             "spf_check { outcome: SPF_SOFTFAIL sender: 's' "
-                             "mail_server_ip { type: V4 address: '\\001\\002\\003\\004' } }")
-        mail = kt.message_class(COMMON + "MailMessage").FromString(wire)
+        mail = self.assertCppWrites(COMMON + "MailMessage", MAIL_TEXT, MAIL)
         self.assertEqual((mail.message_id, mail.mailbox_id, list(mail.headers)), ("m", "b", ["h"]))
         self.assertEqual(mail.received_timestamp, 7)
         self.assertEqual(mail.spf_check.outcome, 5)
+        self.assertEqual(mail.spf_check.mail_server_ip.address, b"\x01\x02\x03\x04")
         self.assertTrue(mail.IsInitialized())
-        self.assertEqual(mail.SerializeToString(), wire)
 
     def test_required_fields_and_closed_enums(self):
         IPAddress = kt.message_class(COMMON + "IPAddress")

@@ -121,36 +121,45 @@ session_events {
 }
 """
 
-COMPLETE = [(HOST_EVENTS, host_events, HOST_EVENTS_TEXT),
-            (QUEUE_HOST, queue_host, QUEUE_HOST_TEXT),
-            (SESSIONS, sessions, SESSIONS_TEXT)]
+HOST_EVENTS_HEX = (
+    "08 ff ff ff ff 0f 10 02 18 ac 02 25 ff ff ff ff"
+    "2a 43 0a 05 68 c3 a9 74 65 10 03 1a 14 08 06 12 10 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f"
+    "22 0a 0d 01 00 00 00 15 02 00 00 00 30 01"
+    "3a 14 0a 08 0a 06 00 11 22 33 44 55 12 08 08 04 12 04 0a 00 00 01"
+    "2a 17 0a 00 10 01 1a 08 08 04 12 04 01 02 03 04 22 05 0d 00 00 00 00 3a 00")
+# Every session event alive from 100 to 4294967295 at 192.168.0.1.
+SESSION_HEX = "10 01 1a 08 08 04 12 04 c0 a8 00 01 25 64 00 00 00 2d ff ff ff ff"
+ALICE_HEX = "0a 05 61 6c 69 63 65 %s 32 03 53 2d 31 38 04 42 07 0a 05 53 2d 31 2d 35" % SESSION_HEX
+BOB_HEX = "0a 03 62 6f 62 %s 32 00 38 02 4a 00" % SESSION_HEX
+CAROL_HEX = "0a 05 63 61 72 6f 6c %s" % SESSION_HEX
+SESSIONS_HEAD_HEX = "08 07 10 00 18 00 25 01 00 00 00"
+SESSIONS_HEX = "%s 2a 74 0a 01 6b 12 2d %s 12 21 %s 12 1d %s" % (SESSIONS_HEAD_HEX, ALICE_HEX, BOB_HEX, CAROL_HEX)
+
+COMPLETE = [(HOST_EVENTS, host_events, HOST_EVENTS_TEXT, HOST_EVENTS_HEX),
+            (QUEUE_HOST, queue_host, QUEUE_HOST_TEXT, QUEUE_HOST_HEX),
+            (SESSIONS, sessions, SESSIONS_TEXT, SESSIONS_HEX)]
 
 
-class CompleteRecords(unittest.TestCase):
+class CompleteRecords(kt.TestCase):
     def test_built_in_python_parses_equal_in_cpp(self):
-        for name, build, _ in COMPLETE:
+        for name, build, _, hex_ in COMPLETE:
             with self.subTest(record=name):
                 record = build()
                 self.assertTrue(record.IsInitialized(), record.FindInitializationErrors())
-                wire = record.SerializeToString()
-                self.assertEqual(kt.cpp_decode(name, wire).hex(" "), wire.hex(" "))
-                self.assertEqual(kt.message_class(name).FromString(wire), record)
+                self.assertWrittenAndReadAlike(record, bytes.fromhex(hex_))
 
     def test_built_in_cpp_parses_equal_in_python(self):
-        for name, build, text in COMPLETE:
+        for name, build, text, hex_ in COMPLETE:
             with self.subTest(record=name):
-                wire = kt.cpp_encode(name, text)
-                parsed = kt.message_class(name).FromString(wire)
+                parsed = self.assertCppWrites(name, text, bytes.fromhex(hex_))
                 self.assertTrue(parsed.IsInitialized())
                 self.assertEqual(parsed, build())
-                self.assertEqual(wire.hex(" "), build().SerializeToString().hex(" "))
 
     def test_python_text_builds_the_same_record_in_cpp(self):
-        for name, build, _ in COMPLETE:
+        for name, build, _, hex_ in COMPLETE:
             with self.subTest(record=name):
-                record = build()
-                wire = kt.cpp_encode(name, text_format.MessageToString(record))
-                self.assertEqual(wire, record.SerializeToString())
+                wire = kt.cpp_encode(name, text_format.MessageToString(build()))
+                self.assertEncoding(name, wire, bytes.fromhex(hex_), "C++ encoding of Python's text")
 
     def test_queue_host_bytes(self):
         self.assertEqual(queue_host().SerializeToString().hex(" "), QUEUE_HOST_HEX)
@@ -181,8 +190,16 @@ class CompleteRecords(unittest.TestCase):
         tail = event.SerializeToString() + bytes.fromhex("42 03 0a 01 41")
         record.session_events.events[2].ParseFromString(tail)
         self.assertEqual(record.session_events.events[2].WhichOneof("session_data"), "active_directory_event")
-        back = kt.message_class(SESSIONS).FromString(kt.cpp_decode(SESSIONS, record.SerializeToString()))
-        self.assertEqual(back, record)
+        self.assertEqual(record.session_events.events[2].active_directory_event.user_sid, "A")
+        # The third event with the AD member only; the C++ classes keep the
+        # last of the two members that the same event carries on the wire.
+        held = bytes.fromhex("%s 2a 79 0a 01 6b 12 2d %s 12 21 %s 12 22 %s 42 03 0a 01 41"
+                             % (SESSIONS_HEAD_HEX, ALICE_HEX, BOB_HEX, CAROL_HEX))
+        both = bytes.fromhex("%s 2a 7e 0a 01 6b 12 2d %s 12 21 %s 12 27 %s 4a 03 0a 01 70 42 03 0a 01 41"
+                             % (SESSIONS_HEAD_HEX, ALICE_HEX, BOB_HEX, CAROL_HEX))
+        self.assertEncoding(SESSIONS, record.SerializeToString(), held, "Python's encoding")
+        self.assertEncoding(SESSIONS, kt.cpp_decode(SESSIONS, both), held, "C++ rewrite")
+        self.assertEqual(kt.message_class(SESSIONS).FromString(both), record)
 
 
 # Incomplete records, the paths of their missing fields in the runtime's order.

@@ -74,7 +74,7 @@ COMPLETE = [(AUDIT, audit_event, AUDIT_TEXT, AUDIT_HEX),
 
 
 class CompleteRecords(unittest.TestCase):
-    def test_both_languages_write_the_stated_bytes(self):
+    def test_both_languages_write_the_expected_encoding(self):
         for name, build, text, hex_ in COMPLETE:
             with self.subTest(record=name):
                 record = build()

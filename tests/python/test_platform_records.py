@@ -85,7 +85,34 @@ class FieldOptions(unittest.TestCase):
         self.assertEqual(parsed.SerializeToString(), bytes.fromhex("88f10405"))
 
 
-class CrossLanguage(unittest.TestCase):
+EVENTS_BYTES = bytes.fromhex(
+    "0a 3a 08 01 1a 12 12 10" + "00" * 16 +                     # event_info: signature_id, source_ip_address
+    "88 01 ff ff ff ff 0f ba 01 05 0a 01 6b 12 00 c8 01 00"      # rule_id, metadata, effective_action ALERT
+    "da 01 03 1a 01 76 f2 01 09 09 ff ff ff ff ff ff ff ff"      # tenant_context, pcap_id
+    "30 02")                                                    # ids_data_source
+HOSTS_BYTES = bytes.fromhex(
+    "0a 01 68 12 37 08 03 90 01 80 80 80 80 80 20"              # host_id; record: rec_type, rule_id
+    "f2 01 17 08 01 10 05 10 ac 02 1a 00 1a 01 78 22 09 11 01 00 00 00 00 00 00 00"  # attribute
+    "a8 02 01 a8 02 ff ff 03 c2 02 05 0a 01 61 18 1c d2 02 00"   # ports, dns_msg, edge_int_uuid
+    "18 04")                                                    # node_type
+QUEUED_BYTES = bytes.fromhex("08 01 18 00 22 10 12 02 10 04 22 0a a2 01 07 0a 05 0a 03 61 2e 62")
+CAPTURES_BYTES = bytes.fromhex("0a 0f 10 ff ff ff ff ff ff ff ff ff 01 1a 02 ff 00 18 03")
+
+# Records built by the C++ classes from text format, and their bytes.
+CPP_RECORDS = [
+    (NDR + "FileEventBatchMsg",
+     "file_transfer_event { block: true } file_verdict_update_event { file { md5_hash: 'm' } } "
+     "file_transfer_event { flow_info { event_end_time: 2 transport_node_uuid { left: 1 } } }",
+     "0a 02 18 01 0a 11 22 0f 80 01 02 8a 01 09 09 01 00 00 00 00 00 00 00 12 05 0a 03 0a 01 6d"),
+    (VESK + "FlowRecordMsg",
+     "attribute { enum_value: [1, 2] } original_source_port: [3, 4] dest_ip_mask: IP_MASK_PRIVATE",
+     "f2 01 04 10 01 10 02 a8 02 03 a8 02 04 b8 02 02"),
+    (CORE + "IpSubnetAddressMsg", "ipv4: [1, 4294967295] ipv6: '' prefix_length: 0",
+     "08 01 08 ff ff ff ff 0f 12 00 18 00"),
+]
+
+
+class CrossLanguage(kt.TestCase):
     def test_python_records_parse_equal_in_cpp(self):
         events = kt.message_class(IDS + "EventInfoMsg")(ids_data_source=2)
         event = events.event_info.add(signature_id=1, effective_action=0, rule_id=2 ** 32 - 1)
@@ -107,30 +134,27 @@ class CrossLanguage(unittest.TestCase):
         captures = kt.message_class(IDS + "PcapInfoMsg")(ids_data_source=3)
         captures.pcap_msg.add(file_size=-1, pcap_file=b"\xff\x00")
 
-        for message in (events, hosts, queued, captures):
-            name = message.DESCRIPTOR.full_name
-            with self.subTest(type=name):
-                wire = message.SerializeToString()
-                self.assertEqual(kt.cpp_decode(name, wire), wire)
+        for message, wire in ((events, EVENTS_BYTES), (hosts, HOSTS_BYTES), (queued, QUEUED_BYTES),
+                              (captures, CAPTURES_BYTES)):
+            with self.subTest(type=message.DESCRIPTOR.full_name):
+                self.assertWrittenAndReadAlike(message, wire)
         self.assertIn(bytes.fromhex("c80100"), events.SerializeToString())  # set to ALERT: written
         self.assertIn(bytes.fromhex("a80201a802ffff03"), hosts.SerializeToString())  # never packed
 
     def test_cpp_records_parse_equal_in_python(self):
-        cases = [
-            (NDR + "FileEventBatchMsg",
-             "file_transfer_event { block: true } file_verdict_update_event { file { md5_hash: 'm' } } "
-             "file_transfer_event { flow_info { event_end_time: 2 transport_node_uuid { left: 1 } } }"),
-            (VESK + "FlowRecordMsg",
-             "attribute { enum_value: [1, 2] } original_source_port: [3, 4] dest_ip_mask: IP_MASK_PRIVATE"),
-            (CORE + "IpSubnetAddressMsg", "ipv4: [1, 4294967295] ipv6: '' prefix_length: 0"),
-        ]
-        for name, text in cases:
+        for name, text, hex_ in CPP_RECORDS:
             with self.subTest(type=name):
-                wire = kt.cpp_encode(name, text)
-                self.assertEqual(kt.message_class(name).FromString(wire).SerializeToString(), wire)
-        batch = kt.message_class(cases[0][0]).FromString(kt.cpp_encode(*cases[0]))
+                self.assertCppWrites(name, text, bytes.fromhex(hex_))
+        batch, flows, subnet = (kt.message_class(name).FromString(bytes.fromhex(hex_))
+                                for name, _, hex_ in CPP_RECORDS)
         self.assertEqual([e.block for e in batch.file_transfer_event], [True, False])
         self.assertEqual(batch.file_transfer_event[1].flow_info.event_end_time, 2)
+        self.assertEqual(batch.file_transfer_event[1].flow_info.transport_node_uuid.left, 1)
+        self.assertEqual(batch.file_verdict_update_event[0].file.md5_hash, "m")
+        self.assertEqual((list(flows.attribute[0].enum_value), list(flows.original_source_port)), ([1, 2], [3, 4]))
+        self.assertEqual(flows.dest_ip_mask, 2)
+        self.assertEqual((list(subnet.ipv4), list(subnet.ipv6)), ([1, 4294967295], [b""]))
+        self.assertTrue(subnet.HasField("prefix_length"))
 
     def test_oneof_last_member_wins_on_both_sides(self):
         FileEventMsg = kt.message_class(NDR + "FileEventMsg")

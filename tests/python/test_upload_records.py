@@ -6,7 +6,7 @@ import kirun_testing as kt
 QUEUE = "appliance_protocol.sensor.queuemessage."
 SUBMISSION = "appliance_protocol.sensor.zqshed.ZQShedSubmission"
 
-# Header of the envelope examples: sensor keys 'a' and 'b', tool 1 version 0.0.0.
+# Header of the envelopes below: sensor keys 'a' and 'b', tool 1 version 0.0.0.
 HEADER_TEXT = ("sensor_id { access_key: 'a' sensor_key: 'b' } application { tool: 1 "
                "tool_version_major: 0 tool_version_minor: 0 tool_version_build: 0 }")
 HEADER = bytes.fromhex("0a060a0161120162" "1a08" "0801100018002000")
@@ -21,7 +21,7 @@ def new_submission():
     return submission
 
 
-class CrossLanguage(unittest.TestCase):
+class CrossLanguage(kt.TestCase):
     def test_python_submission_parses_equal_in_cpp(self):
         submission = new_submission()
         crash = submission.crashdump_submission
@@ -81,7 +81,9 @@ class CrossLanguage(unittest.TestCase):
                                                 r"heartbeats\[0\]\.timestamp"):
             kt.cpp_decode(SUBMISSION, wire)
         item.sensorupload.heartbeats[0].timestamp = 1
-        self.assertEqual(kt.cpp_decode(SUBMISSION, submission.SerializeToString()), submission.SerializeToString())
+        # Completed: the heartbeat at 1 with offset -1 (zigzag 01).
+        self.assertWrittenAndReadAlike(submission, APPLICATION + bytes.fromhex(
+            "12 24 0a 22 0a 03 0a 01 75 12 1b") + HEADER + bytes.fromhex("22 07 0d 01 00 00 00 10 01"))
 
 
 if __name__ == "__main__":
