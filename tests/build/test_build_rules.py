@@ -1,6 +1,7 @@
 """The build's own rules, on a scratch copy of the tree with two schema files:
-schema_list.txt lines with trailing blanks or CRs, a refused line, and
-regeneration when an imported file changes (whatever the import line looks like).
+schema_list.txt lines with trailing blanks or CRs, a refused line,
+regeneration when an imported file changes (whatever the import line looks
+like), and the refusal of a protobuf other than 3.21.
 
 usage: test_build_rules.py SOURCE_DIR CXX
 """
@@ -11,6 +12,9 @@ import sys
 import tempfile
 import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scratch_tree import copy_build_files, fake_protobuf_headers  # noqa: E402
 
 SOURCE_DIR = CXX = None
 
@@ -42,11 +46,7 @@ class BuildRules(unittest.TestCase):
         self.tmp = tempfile.mkdtemp(prefix="appliance_protocol_build_")
         self.src = os.path.join(self.tmp, "src")
         self.build = os.path.join(self.tmp, "build")
-        for folder in ("cmake", "python_module", "examples"):
-            shutil.copytree(os.path.join(SOURCE_DIR, folder), os.path.join(self.src, folder))
-        shutil.copy(os.path.join(SOURCE_DIR, "CMakeLists.txt"), self.src)
-        os.makedirs(os.path.join(self.src, os.path.dirname(COMMON)))
-        shutil.copy(os.path.join(SOURCE_DIR, COMMON), os.path.join(self.src, COMMON))
+        copy_build_files(SOURCE_DIR, self.src, [COMMON])
         os.makedirs(os.path.join(self.src, os.path.dirname(EXTRA_PATH)))
         with open(os.path.join(self.src, EXTRA_PATH), "w") as f:
             f.write(EXTRA)
@@ -58,9 +58,9 @@ class BuildRules(unittest.TestCase):
         with open(os.path.join(self.src, "schema_list.txt"), "w", newline="") as f:
             f.write(text)
 
-    def configure(self):
+    def configure(self, *args):
         return cmake("-S", self.src, "-B", self.build, "-DBUILD_TESTING=OFF",
-                     "-DCMAKE_CXX_COMPILER=" + CXX)
+                     "-DCMAKE_CXX_COMPILER=" + CXX, *args)
 
     def generated(self, schema, suffix=".pb.h"):
         return os.path.join(self.build, "generated", schema[:-len(".proto")] + suffix)
@@ -98,6 +98,31 @@ class BuildRules(unittest.TestCase):
         result = self.configure()
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("appliance_protocol/sensor/missing.proto, which does not exist", flat(result.stderr))
+
+    def test_protobuf_other_than_3_21_is_refused(self):
+        # A protoc, or runtime headers, of another version: configuring stops
+        # and names the version found and where it was found.
+        self.write_list(COMMON + "\n")
+        protoc = os.path.join(self.tmp, "protoc")
+        headers = fake_protobuf_headers(os.path.join(self.tmp, "include"), "3.6.1")
+        cases = [  # (what, protoc --version, -D option, version named)
+            ("old protoc", "libprotoc 3.6.1", "-DProtobuf_PROTOC_EXECUTABLE=" + protoc, "3.6.1"),
+            ("newer protoc", "libprotoc 22.0", "-DProtobuf_PROTOC_EXECUTABLE=" + protoc, "22.0"),
+            ("old headers", None, "-DProtobuf_INCLUDE_DIR=" + headers, "3.6.1"),
+        ]
+        for what, protoc_says, option, version in cases:
+            with self.subTest(what):
+                if protoc_says:
+                    with open(protoc, "w") as f:
+                        f.write("#!/bin/sh\necho '%s'\n" % protoc_says)
+                    os.chmod(protoc, 0o755)
+                shutil.rmtree(self.build, ignore_errors=True)
+                result = self.configure(option)
+                self.assertNotEqual(result.returncode, 0, "configured with " + option)
+                message = flat(result.stderr)
+                self.assertIn("protobuf 3.21.x needed", message)
+                self.assertIn('version "%s"' % version, message)
+                self.assertIn(option.split("=", 1)[1], message)
 
 
 if __name__ == "__main__":
