@@ -1,4 +1,4 @@
-// Wire examples, required fields down the record tree, closed enums, merges
+// Encodings, required fields down the record tree, closed enums, merges
 // and malformed input for notification delivery: the notification trigger
 // and its payloads, the notification proxy batch with its destinations, and
 // the SIEM records.
@@ -53,7 +53,7 @@ namespace {
 
 const EncodeCase kEncode[] = {
     // The trigger: payloads by name only, each checked when present.
-    {"TriggerWireExample", TRIGGER, BASE_TEXT, BASE_HEX, ""},
+    {"TriggerEncoding", TRIGGER, BASE_TEXT, BASE_HEX, ""},
     {"TriggerEmpty", TRIGGER, "", "", "user_id, trigger_category, timestamp"},
     {"TriggerPayloadOfAnotherCategory", TRIGGER,
      "user_id: 7 trigger_category: APPLIANCE_TRIGGER timestamp: 258 network_trigger { event_id: 1 }",
@@ -94,7 +94,7 @@ const EncodeCase kEncode[] = {
     {"TriggerNetworkIocThreatChecked", TRIGGER,
      BASE_TEXT " network_ioc_feed_trigger { network_ioc { main_threat {} } origin { " ORIGIN_FIELDS " } }",
      BASE_HEX " 62 12 0a 02 1a 00 12 0c " ORIGIN_HEX, "network_ioc_feed_trigger.network_ioc.main_threat.threat_id"},
-    {"DeliveryConfigWireExample", NOTIF "NotificationDeliveryConfig",
+    {"DeliveryConfigEncoding", NOTIF "NotificationDeliveryConfig",
      "notification_type: SIEM_NOTIFICATION notification_config_id: 1", "08 02 15 01 00 00 00", ""},
 
     // Payloads.
@@ -127,7 +127,7 @@ const EncodeCase kEncode[] = {
     {"IocFeedTriggerWithoutMainThreat", NOTIF "NetworkIoCFeedNotificationTrigger",
      "network_ioc { domain: 'd' } origin { " ORIGIN_FIELDS " }", "0a 03 0a 01 64 12 0c " ORIGIN_HEX,
      "network_ioc.main_threat"},
-    {"TestTriggerWireExample", NOTIF "TestNotificationTrigger", "test_uuid: 't' notification_config_id: 300",
+    {"TestTriggerEncoding", NOTIF "TestNotificationTrigger", "test_uuid: 't' notification_config_id: 300",
      "0a 01 74 10 ac 02", ""},
 
     // The proxy batch and its destinations.

@@ -206,7 +206,7 @@ void CollectFields(const Descriptor* message, std::vector<const FieldDescriptor*
   for (int i = 0; i < message->nested_type_count(); ++i) CollectFields(message->nested_type(i), fields);
 }
 
-// An extension's stated default as text format prints it (enums and numbers).
+// An extension's explicit default as text format prints it (enums and numbers).
 std::string ExtensionDefault(const FieldDescriptor* field) {
   switch (field->cpp_type()) {
     case FieldDescriptor::CPPTYPE_ENUM: return field->default_value_enum()->name();

@@ -24,8 +24,8 @@ std::string FromHex(const std::string& hex) {
   int high = -1;
   for (char c : hex) {
     if (std::isspace(static_cast<unsigned char>(c))) continue;
-    int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                         : std::tolower(c) - 'a' + 10;
+    const unsigned char u = static_cast<unsigned char>(c);
+    int v = std::isdigit(u) ? c - '0' : std::tolower(u) - 'a' + 10;
     if (v < 0 || v > 15) ADD_FAILURE() << "bad hex digit in " << hex;
     if (high < 0) {
       high = v;
@@ -112,14 +112,13 @@ TEST_P(DecodeTest, ParsesKeepsUnknownFieldsAndWritesBack) {
   ASSERT_EQ(message->ParsePartialFromString(input), c.parses);
   if (!c.parses) return;
 
-  auto known = message->New();
+  std::unique_ptr<Message> known(message->New());
   known->CopyFrom(*message);
   known->DiscardUnknownFields();
   auto expected = FromText(c.type, c.known);
   ASSERT_NE(expected, nullptr);
   EXPECT_TRUE(MessageDifferencer::Equals(*known, *expected))
       << "parsed:\n" << message->DebugString() << "expected:\n" << expected->DebugString();
-  delete known;
 
   std::string output = c.output != nullptr ? FromHex(c.output) : input;
   EXPECT_EQ(ToHex(message->SerializePartialAsString()), ToHex(output));
@@ -166,7 +165,7 @@ TEST_P(MergeTest, MergedRecordEqualsExpected) {
       << "parsed:\n" << parsed->DebugString();
 }
 
-TEST_P(SchemaLengthTest, SerializedSchemaHasStatedLength) {
+TEST_P(SchemaLengthTest, SerializedSchemaHasExpectedLength) {
   const LengthCase& c = GetParam();
   const auto* file = DescriptorPool::generated_pool()->FindFileByName(c.file);
   ASSERT_NE(file, nullptr) << c.file << " is not registered";
