@@ -1,7 +1,8 @@
 // The generated classes of the analysis services used directly: the URL
 // fetcher's payload extensions (registered at load, found by name and number,
 // parsed into typed payloads, copied, merged, handed over and cleared), the
-// prefilter's request oneof, names kept as spelled, and doubles kept bit for bit.
+// prefilter's request oneof, the odd type and value names peers compile
+// against, and doubles kept bit for bit.
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -36,8 +37,8 @@ using wire_cases::ToHex;
 
 namespace {
 
-// Generated names as spelled: the envelope named Message beside the runtime's
-// base class, CamelCase values, and values that carry their enum's name.
+// Generated names peers compile against: the envelope named Message beside the
+// runtime's base class, CamelCase values, and values that carry their enum's name.
 static_assert(std::is_base_of<google::protobuf::Message, fetcher::Message>::value, "");
 static_assert(fetcher::Message::DaemonCommandType == 3 && fetcher::FetchRequest::INVASIVE == 2 &&
                   fetcher::FetchResponse::FETCH_FAILURE == 2,
@@ -283,7 +284,8 @@ TEST(PrefilterRequestOneof, IsInitializedChecksOnlyTheHeldMember) {
 }
 
 // ---------------------------------------------------------------------------
-// Names as spelled, odd ones included.
+// Type names whose underscores and misspelling peers depend on: top-level
+// types, not nested ones.
 
 TEST(AnalysisNames, UnderscoreAndMisspelledNamesAreTopLevelTypes) {
   const DescriptorPool* pool = DescriptorPool::generated_pool();

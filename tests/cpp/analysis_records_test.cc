@@ -1,4 +1,4 @@
-// Wire examples, required fields, defaults, closed enums, oneofs, extensions,
+// Encodings, required fields, defaults, closed enums, oneofs, extensions,
 // packed input and malformed input for the records of the file and URL
 // analysis services: the file prefilter, the URL daemon, the URL fetcher's
 // envelope and payloads, the JavaScript daemon, the analysis pipeline, and the
@@ -57,9 +57,9 @@ namespace {
 const EncodeCase kEncode[] = {
     // File prefilter.
     {"PrefilterRequestEmpty", PREFILTER "Request", "", "", ""},
-    {"PrefilterRequestQueryWireExample", PREFILTER "Request", "query_request { uuid: 'a' }",
+    {"PrefilterRequestQueryEncoding", PREFILTER "Request", "query_request { uuid: 'a' }",
      "12 03 0a 01 61", ""},
-    {"PrefilterRequestAnalysisWireExample", PREFILTER "Request",
+    {"PrefilterRequestAnalysisEncoding", PREFILTER "Request",
      "analysis_request { path: '/f' submit: true }", "0a 06 0a 02 2f 66 10 01", ""},
     {"PrefilterRequestAnalysisWithoutSubmit", PREFILTER "Request", "analysis_request { path: '/f' }",
      "0a 04 0a 02 2f 66", "analysis_request.submit"},
@@ -89,7 +89,7 @@ const EncodeCase kEncode[] = {
      "0a 01 66 12 01 73 1d 01 00 00 00 22 01 63 2d 02 00 00 00 32 01 70 38 01 42 01 74 4a 01 68"
      " 52 01 71 5a 01 61 62 01 72 6a 01 67 72 01 77 78 00 85 01 03 00 00 00 8a 01 00 90 01 02",
      ""},
-    {"PrefilterSubmissionWireExample", PREFILTER "AnalystSDKSubmission", "uuid: 'a' submission_uuid: 'b'",
+    {"PrefilterSubmissionEncoding", PREFILTER "AnalystSDKSubmission", "uuid: 'a' submission_uuid: 'b'",
      "0a 01 61 12 01 62", ""},
     {"PrefilterSubmissionWithoutSubmissionUuid", PREFILTER "AnalystSDKSubmission", "uuid: 'a'", "0a 01 61",
      "submission_uuid"},
@@ -105,7 +105,7 @@ const EncodeCase kEncode[] = {
      "08 02 1a 01 67 22 01 70", ""},
     {"UrldRequestEmpty", URLD "ZqurldRequest", "", "", "cmd"},
     {"UrldReplyReload", URLD "ZqurldReply", "success: true reload_data {}", "08 01 2a 00", ""},
-    {"UrldReplyStatusWireExample", URLD "ZqurldReply",
+    {"UrldReplyStatusEncoding", URLD "ZqurldReply",
      "success: true status_data { agents { name: 'a' plugins { name: 'p' num_entries: 3 } } }",
      "08 01 3a 0c 0a 0a 0a 01 61 12 05 0a 01 70 10 03", ""},
     {"UrldReplyPluginWithoutEntries", URLD "ZqurldReply",
@@ -168,7 +168,7 @@ const EncodeCase kEncode[] = {
     {"FetcherCommandEmpty", FETCHER "DaemonCommand", "", "", "command"},
 
     // JavaScript daemon.
-    {"JsDataWireExample", JSD "JsData", JS_TEXT, JS_HEX, ""},
+    {"JsDataEncoding", JSD "JsData", JS_TEXT, JS_HEX, ""},
     {"JsDataWithoutFileContent", JSD "JsData",
      "src_ip " ADDR_TEXT " src_port: 80 dst_ip " ADDR_TEXT " dst_port: 443 normalized_uri: '/' "
      "request_headers_content: '' response_headers_content: ''",
@@ -190,13 +190,13 @@ const EncodeCase kEncode[] = {
      "src_ip, dst_ip, dst_port, normalized_uri, file_content, request_headers_content, "
      "response_headers_content"},
     {"JsDataEmpty", JSD "JsData", "", "", JS_MISSING},
-    {"JsPluginScoreWireExample", JSD "PluginScoreEntry", "name: 'p' score: 300", "0a 01 70 10 ac 02", ""},
+    {"JsPluginScoreEncoding", JSD "PluginScoreEntry", "name: 'p' score: 300", "0a 01 70 10 ac 02", ""},
     {"JsPluginScoreWithoutScore", JSD "PluginScoreEntry", "name: 'p'", "0a 01 70", "score"},
-    {"JsResultWireExample", JSD "JsAnalysisResult", "score: 7 plugin_scores { name: 'p' score: 300 }",
+    {"JsResultEncoding", JSD "JsAnalysisResult", "score: 7 plugin_scores { name: 'p' score: 300 }",
      "08 07 12 06 0a 01 70 10 ac 02", ""},
 
     // Analysis pipeline: identities, typed values, votes and subjects.
-    {"SdkAnalysisIdWireExample", SDK "AnalysisId", "submission_uuid: 'a' first_queued_timestamp: 1.5",
+    {"SdkAnalysisIdEncoding", SDK "AnalysisId", "submission_uuid: 'a' first_queued_timestamp: 1.5",
      AID_HEX, ""},
     {"SdkAnalysisIdWithoutTimestamp", SDK "AnalysisId", "submission_uuid: 'a'", "0a 01 61",
      "first_queued_timestamp"},
@@ -218,7 +218,7 @@ const EncodeCase kEncode[] = {
      "0a 01 6b 10 07 1a 01 73 25 01 00 00 00 28 01 31 00 00 00 00 00 00 00 80 3a 01 61 3a 00"
      " 42 01 61 42 01 61 4d 07 00 00 00",
      ""},
-    {"SdkVoteWireExample", SDK "ComponentVote", "component_name: 'c' vote: 'v'", "0a 01 63 12 01 76", ""},
+    {"SdkVoteEncoding", SDK "ComponentVote", "component_name: 'c' vote: 'v'", "0a 01 63 12 01 76", ""},
     {"SdkVoteWithoutVote", SDK "ComponentVote", "component_name: 'c'", "0a 01 63", "vote"},
     {"SdkComponentDataChecked", SDK "ComponentData", "component_name: 'c' data { key: 'k' }",
      "0a 01 63 12 03 0a 01 6b", "data[0].type"},
@@ -238,7 +238,7 @@ const EncodeCase kEncode[] = {
      "metadata[0].key"},
 
     // Analysis pipeline: requests, completion and task manager.
-    {"SdkRequestWireExample", SDK "AnalysisRequest", SDK_REQUEST_TEXT, SDK_REQUEST_HEX, ""},
+    {"SdkRequestEncoding", SDK "AnalysisRequest", SDK_REQUEST_TEXT, SDK_REQUEST_HEX, ""},
     {"SdkRequestRunTypeSetIsWritten", SDK "AnalysisRequest",
      SDK_REQUEST_TEXT " analysis_run_type: AnalysisRunType_dynamic", SDK_REQUEST_HEX " 58 01", ""},
     {"SdkRequestEveryField", SDK "AnalysisRequest",
@@ -263,10 +263,10 @@ const EncodeCase kEncode[] = {
      SDK_REQUEST_HEX " 4a 09 11 00 00 00 00 00 00 00 00", "is_follow_up_to_analysis_id.submission_uuid"},
     {"SdkRequestOnlyEmptyComponent", SDK "AnalysisRequest", "pipeline_components: ''", "2a 00",
      "client_id, analysis_subject"},
-    {"SdkResumeWireExample", SDK "ResumeAnalysisMessage", "analysis_id " AID_TEXT, "0a 0c " AID_HEX, ""},
+    {"SdkResumeEncoding", SDK "ResumeAnalysisMessage", "analysis_id " AID_TEXT, "0a 0c " AID_HEX, ""},
     {"SdkResumeEmptyId", SDK "ResumeAnalysisMessage", "analysis_id {}", "0a 00",
      "analysis_id.submission_uuid, analysis_id.first_queued_timestamp"},
-    {"SdkCompleteWireExample", SDK "AnalysisCompleteMessage",
+    {"SdkCompleteEncoding", SDK "AnalysisCompleteMessage",
      "analysis_id " AID_TEXT " outcome: AnalysisOutcomeType_Skipped outcome_skipped_code: 7",
      "0a 0c " AID_HEX " 10 03 1d 07 00 00 00", ""},
     {"SdkCompleteMessageAndMetadata", SDK "AnalysisCompleteMessage",
@@ -274,7 +274,7 @@ const EncodeCase kEncode[] = {
      "outcome: AnalysisOutcomeType_Queued analysis_id " AID_TEXT,
      "0a 0c " AID_HEX " 10 04 22 01 6d 2a 07 0a 01 6b 10 04 28 01", ""},
     {"SdkCompleteEmpty", SDK "AnalysisCompleteMessage", "", "", "analysis_id, outcome"},
-    {"SdkApiEventWireExample", SDK "AnalysisCompleteApiEventMessage",
+    {"SdkApiEventEncoding", SDK "AnalysisCompleteApiEventMessage",
      "submission_uuid: 'a' outcome: AnalysisOutcomeType_Benign event_id: 5 first_queued_timestamp: 1.5",
      "0a 01 61 10 01 1d 05 00 00 00 21 00 00 00 00 00 00 f8 3f", ""},
     {"SdkApiEventWithoutEventId", SDK "AnalysisCompleteApiEventMessage",
@@ -285,17 +285,17 @@ const EncodeCase kEncode[] = {
      "outcome: AnalysisOutcomeType_Benign event_id: 5 first_queued_timestamp: 1.5",
      "0a 01 61 10 01 1d 05 00 00 00 21 00 00 00 00 00 00 f8 3f 2a 01 6d 32 03 0a 01 6b",
      "metadata[0].type"},
-    {"SdkTaskWireExample", SDK "OxhelmTaskManager_Task", "oxhelm_task_uuid: 't' analysis_ids " AID_TEXT,
+    {"SdkTaskEncoding", SDK "OxhelmTaskManager_Task", "oxhelm_task_uuid: 't' analysis_ids " AID_TEXT,
      "0a 01 74 12 0c " AID_HEX, ""},
     {"SdkTaskWithoutAnalyses", SDK "OxhelmTaskManager_Task", "oxhelm_task_uuid: 't'", "0a 01 74", ""},
     {"SdkTaskAnalysisIdChecked", SDK "OxhelmTaskManager_Task",
      "oxhelm_task_uuid: 't' analysis_ids " AID_TEXT " analysis_ids { first_queued_timestamp: 0 }",
      "0a 01 74 12 0c " AID_HEX " 12 09 11 00 00 00 00 00 00 00 00", "analysis_ids[1].submission_uuid"},
-    {"SdkStatusWireExample", SDK "OxhelmTaskManager_Status", "resume_timestamp: 1", "0d 01 00 00 00", ""},
+    {"SdkStatusEncoding", SDK "OxhelmTaskManager_Status", "resume_timestamp: 1", "0d 01 00 00 00", ""},
     {"SdkStatusEmpty", SDK "OxhelmTaskManager_Status", "", "", "resume_timestamp"},
 
     // Completion records.
-    {"PostCompletedWireExample", POST "AnalysisCompleted", COMPLETED_TEXT, COMPLETED_HEX, ""},
+    {"PostCompletedEncoding", POST "AnalysisCompleted", COMPLETED_TEXT, COMPLETED_HEX, ""},
     {"PostCompletedKeyIdsUnpacked", POST "AnalysisCompleted",
      COMPLETED_TEXT " deprecated_access_key_ids: 5 deprecated_access_key_ids: 300",
      COMPLETED_HEX " 20 05 20 ac 02", ""},
@@ -334,7 +334,7 @@ const EncodeCase kEncode[] = {
      "0a 01 75 10 01 1a 01 6d 22 01 73 2a 01 68 32 01 74 3a 01 66 42 01 77 4a 01 72", ""},
 
     // Reprocessing and knowledge-base pull commands.
-    {"PostReprocessWireExample", POST "ReprocessCommand",
+    {"PostReprocessEncoding", POST "ReprocessCommand",
      REPROCESS_TEXT " reprocess_event_commands { event_id: 10 event_time: 20 }",
      REPROCESS_HEX " 1a 0a 0d 0a 00 00 00 15 14 00 00 00", ""},
     {"PostReprocessWithOverrides", POST "ReprocessCommand",
@@ -357,7 +357,7 @@ const EncodeCase kEncode[] = {
     {"PostOverrideWithoutValue", POST "ReprocessEventOverrides",
      "set_overrides: true event_overrides { override_key: 'k' }", "08 01 12 03 0a 01 6b",
      "event_overrides[0].override_value"},
-    {"PostTriggerWireExample", POST "MQTriggerHostZQKBDataPull", "user_id: 1 utc_timestamp: 1 domain: 'd'",
+    {"PostTriggerEncoding", POST "MQTriggerHostZQKBDataPull", "user_id: 1 utc_timestamp: 1 domain: 'd'",
      "08 01 15 01 00 00 00 1a 01 64", ""},
     {"PostTriggerNeitherHostName", POST "MQTriggerHostZQKBDataPull", "user_id: 1 utc_timestamp: 1",
      "08 01 15 01 00 00 00", ""},
@@ -367,7 +367,7 @@ const EncodeCase kEncode[] = {
      "08 01 1a 01 64", "utc_timestamp"},
 
     // Knowledge-base IoC matches.
-    {"KbMatchWireExample", KB "KnowledgebaseAnalysisIocMatch", MATCH_TEXT, MATCH_HEX, ""},
+    {"KbMatchEncoding", KB "KnowledgebaseAnalysisIocMatch", MATCH_TEXT, MATCH_HEX, ""},
     {"KbMatchFileInfoBeforeInstances", KB "KnowledgebaseAnalysisIocMatch",
      "instances { expression_type: 'a' expression: 'b' instance: 'c' } "
      "file_info { md5_hash: 'm' sha1_hash: 's' } " MATCH_TEXT,
@@ -385,7 +385,7 @@ const EncodeCase kEncode[] = {
      "08 01 12 01 72 1a 01 74 20 ac 02 2a 01 6c 32 01 75 3d 01 00 00 00 45 02 00 00 00", ""},
     {"KbMatchEmpty", KB "KnowledgebaseAnalysisIocMatch", "", "",
      "user_id, rule_uuid, task_uuid, submission_timestamp, utc_timestamp"},
-    {"KbFileMatchWireExample", KB "KnowledgebaseAnalysisIocFileMatch",
+    {"KbFileMatchEncoding", KB "KnowledgebaseAnalysisIocFileMatch",
      "size: 300 md5_hash: 'm' sha1_hash: 's' zqfiletype: 'x'", "08 ac 02 12 01 6d 1a 01 73 22 01 78", ""},
     {"KbFileMatchOnlySize", KB "KnowledgebaseAnalysisIocFileMatch", "size: 1", "08 01",
      "md5_hash, sha1_hash"},
@@ -393,7 +393,7 @@ const EncodeCase kEncode[] = {
      "expression_type, expression, instance"},
 
     // Analysis history and completion registration.
-    {"HistoryWireExample", HISTORY, "user_id: 1 submitter_username: 'u' task_uuid: 't' timestamp: 1",
+    {"HistoryEncoding", HISTORY, "user_id: 1 submitter_username: 'u' task_uuid: 't' timestamp: 1",
      "08 01 12 01 75 1a 01 74 25 01 00 00 00", ""},
     {"HistoryUrl", HISTORY, "task_url: 'w' user_id: 1 submitter_username: 'u' task_uuid: 't' timestamp: 1",
      "08 01 12 01 75 1a 01 74 25 01 00 00 00 2a 01 77", ""},
@@ -403,7 +403,7 @@ const EncodeCase kEncode[] = {
      "08 01 12 01 75 1a 01 74 25 01 00 00 00 2a 01 77 32 01 6d 3a 01 73 42 01 66", ""},
     {"HistoryWithoutSubmitter", HISTORY, "user_id: 1 task_uuid: 't' timestamp: 1",
      "08 01 1a 01 74 25 01 00 00 00", "submitter_username"},
-    {"RegisterWireExampleSubkeyLast", REGISTER,
+    {"RegisterEncodingSubkeyLast", REGISTER,
      "subkey_id: 9 task_uuid: 'ab' utc_timestamp: 1 access_key_id: 8 user_id: 7",
      "08 07 10 08 1d 01 00 00 00 22 02 61 62 28 09", ""},
     {"RegisterSubkeyZero", REGISTER, "user_id: 7 access_key_id: 8 utc_timestamp: 1 task_uuid: 'ab' subkey_id: 0",

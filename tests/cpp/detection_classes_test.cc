@@ -35,7 +35,11 @@ using wire_cases::ToHex;
 // The deprecated fields are used on purpose.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
+using wire_cases::CaseName;
+using wire_cases::EnumCase;
+using wire_cases::EnumTest;
 using wire_cases::MergeTest;
+using wire_cases::Range;
 
 namespace {
 
@@ -244,15 +248,14 @@ TEST(SmbEventOneof, MergeKeepsReplacesOrLeavesTheMember) {
   EXPECT_FALSE(into.has_create());
 }
 
-TEST(SmbEventOneof, FailedReadLeavesTheCreatedMember) {
+// A member cut short, alone or after a member of the other oneof: the read
+// fails. What the record holds afterwards is not promised.
+TEST(SmbEventOneof, TruncatedMemberFailsTheRead) {
   idssmb::IDSSMB record;
   EXPECT_FALSE(record.ParsePartialFromString(FromHex("08 01 62 03 0a 05 61")));
-  EXPECT_EQ(record.event_spec_case(), idssmb::IDSSMB::kCreate);
 
   idssmb::DCERPC call;
   EXPECT_FALSE(call.ParsePartialFromString(FromHex("32 00 2a 02 0a 05")));
-  EXPECT_EQ(call.request_spec_case(), idssmb::DCERPC::kBindRequest);
-  EXPECT_EQ(call.response_spec_case(), idssmb::DCERPC::kGenericResponse);
 }
 
 // ---------------------------------------------------------------------------
@@ -568,26 +571,16 @@ TEST(DetectionDescriptors, DeprecatedFieldsWorkLikeOthers) {
 }
 
 // The closed enums: exactly the declared numbers are valid.
-TEST(DetectionEnums, ValidityFunctionsAcceptTheDeclaredRange) {
-  struct Range {
-    const char* name;
-    bool (*valid)(int);
-    int low, high;
-  };
-  const Range ranges[] = {
-      {"AlertType", alert::AlertType_IsValid, 1, 18},
-      {"SensorAction", alert::SensorAction_IsValid, 1, 4},
-      {"VerificationOutcome", alert::VerificationOutcome_IsValid, 1, 3},
-      {"RuleType", idsalert::RuleType_IsValid, 0, 2},
-      {"SuricataEventType", idsevent::SuricataEventType_IsValid, 1, 18},
-      {"IDSDownloadAction", idsdownload::IDSDownloadAction_IsValid, 1, 2},
-      {"SMBShareType", idssmb::SMBShareType_IsValid, 1, 4},
-  };
-  for (const Range& r : ranges) {
-    for (int n = -2; n <= r.high + 2; ++n) {
-      EXPECT_EQ(r.valid(n), n >= r.low && n <= r.high) << r.name << " " << n;
-    }
-  }
-}
+const EnumCase kEnums[] = {
+    {"AlertType", alert::AlertType_IsValid, Range(1, 18)},
+    {"SensorAction", alert::SensorAction_IsValid, Range(1, 4)},
+    {"VerificationOutcome", alert::VerificationOutcome_IsValid, Range(1, 3)},
+    {"RuleType", idsalert::RuleType_IsValid, Range(0, 2)},
+    {"SuricataEventType", idsevent::SuricataEventType_IsValid, Range(1, 18)},
+    {"IDSDownloadAction", idsdownload::IDSDownloadAction_IsValid, Range(1, 2)},
+    {"SMBShareType", idssmb::SMBShareType_IsValid, Range(1, 4)},
+};
+
+INSTANTIATE_TEST_SUITE_P(DetectionEnums, EnumTest, ::testing::ValuesIn(kEnums), CaseName());
 
 }  // namespace

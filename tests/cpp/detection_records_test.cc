@@ -1,4 +1,4 @@
-// Wire examples, required fields, defaults, closed enums, oneofs, packed input
+// Encodings, required fields, defaults, closed enums, oneofs, packed input
 // and malformed input for the detection records: the normalised alert and its
 // details, captures, IDS alerts, events, URLs, downloads, TLS, SMB, DCE-RPC,
 // Kerberos and anomaly findings.
@@ -45,7 +45,7 @@ namespace {
 
 const EncodeCase kEncode[] = {
     // Normalised alert.
-    {"AlertWireExample", ALERT "Alert", ALERT_BASE_TEXT " occurrences: 3 confidence: 20",
+    {"AlertEncoding", ALERT "Alert", ALERT_BASE_TEXT " occurrences: 3 confidence: 20",
      ALERT_BASE_HEX " 30 03 a0 01 14", ""},
     {"AlertRequiredOnlyOccurrencesNotWritten", ALERT "Alert",
      "type: IP action: BLOCK timespan " SPAN_TEXT " connection { " CONN_TEXT " }",
@@ -112,9 +112,9 @@ const EncodeCase kEncode[] = {
      "type, action, timespan, connection"},
     {"IdsRuleSignatureAbove32Bits", ALERT "IDSRule", "signature_id: 4294967297", "08 81 80 80 80 10",
      ""},
-    {"BinaryDownloadInfoWireExample", ALERT "BinaryDownloadInfo", "ids_download_id: 300", "08 ac 02", ""},
+    {"BinaryDownloadInfoEncoding", ALERT "BinaryDownloadInfo", "ids_download_id: 300", "08 ac 02", ""},
     {"AnalyzedUrlInfoZeroCounts", ALERT "AnalyzedIDSUrlInfo", "analyzed_ids_url_id: 0", "08 00", ""},
-    {"VerificationInfoWireExample", ALERT "VerificationInfo", "outcome: BLOCKED verifier_name: 'v'",
+    {"VerificationInfoEncoding", ALERT "VerificationInfo", "outcome: BLOCKED verifier_name: 'v'",
      "08 03 12 01 76", ""},
     {"VerificationInfoWithoutOutcome", ALERT "VerificationInfo", "verifier_name: 'v'", "12 01 76",
      "outcome"},
@@ -124,7 +124,7 @@ const EncodeCase kEncode[] = {
     {"ZqantaEvidenceEmptyDetectorInfo", ALERT "ZQAntaEvidence", "detector_info {}", "12 00", ""},
 
     // Captures and flagged DNS packets.
-    {"PcapWireExample", PCAP, "traffic: 'ab' type: IDS signature_id: 4294967296",
+    {"PcapEncoding", PCAP, "traffic: 'ab' type: IDS signature_id: 4294967296",
      "1a 02 61 62 20 05 30 80 80 80 80 10", ""},
     {"PcapOnlyEmptyTraffic", PCAP, "traffic: ''", "1a 00", ""},
     {"PcapEverythingButTraffic", PCAP,
@@ -139,13 +139,13 @@ const EncodeCase kEncode[] = {
      "0a 05 15 02 00 00 00 1a 00", "timespan.timestamp_start"},
     {"PcapSignatureIdMax", PCAP, "traffic: '' signature_id: 18446744073709551615",
      "1a 00 30 ff ff ff ff ff ff ff ff ff 01", ""},
-    {"BadDnsWireExample", BADDNS, "traffic: 'ab' timestamp: 1", "0d 01 00 00 00 12 02 61 62", ""},
+    {"BadDnsEncoding", BADDNS, "traffic: 'ab' timestamp: 1", "0d 01 00 00 00 12 02 61 62", ""},
     {"BadDnsOnlyTimestamp", BADDNS, "timestamp: 1", "0d 01 00 00 00", "traffic"},
     {"BadDnsNotUtf8", BADDNS, "traffic: '\\377\\000'", "12 02 ff 00", ""},
 
     // IDS alerts and engine events.
     {"IdsAlertOnlyTimespan", IDSALERT, "timespan " SPAN_TEXT, "0a 05 " SPAN_HEX, ""},
-    {"IdsAlertWireExample", IDSALERT, "timespan " SPAN_TEXT " rule_type: UNKNOWN_IDS priority: 3",
+    {"IdsAlertEncoding", IDSALERT, "timespan " SPAN_TEXT " rule_type: UNKNOWN_IDS priority: 3",
      "0a 05 " SPAN_HEX " 10 00 30 03", ""},
     {"IdsAlertEveryField", IDSALERT,
      "priority: 300 classification: 'c' connection { " CONN_TEXT " } rule: 'r' rule_type: SNORT "
@@ -156,7 +156,7 @@ const EncodeCase kEncode[] = {
      "0a 05 " SPAN_HEX " 22 0e 08 11 22 0a " HOST_HEX, "connection.src_host"},
     {"IdsAlertWithoutTimespan", IDSALERT, "rule: 'r' connection { " CONN_TEXT " }",
      "1a 01 72 22 1a " CONN_HEX, "timespan"},
-    {"IdsEventWireExample", IDSEVENT,
+    {"IdsEventEncoding", IDSEVENT,
      STAMP_CONN_TEXT " event_type: EVE_TLS bson: '\\005\\000\\000\\000\\000'",
      STAMP_CONN_HEX " 18 12 22 05 05 00 00 00 00", ""},
     {"IdsEventWithoutBson", IDSEVENT, STAMP_CONN_TEXT " event_type: EVE_DNS", STAMP_CONN_HEX " 18 04",
@@ -171,7 +171,7 @@ const EncodeCase kEncode[] = {
      "connection.src_host.ip_address.type"},
 
     // Observed and analysed URLs.
-    {"IdsUrlWireExample", URL_ "IDSURL",
+    {"IdsUrlEncoding", URL_ "IDSURL",
      "timespan { timestamp_start: 1 } request { domain { hostname: 'a' } } counter: 2",
      "0a 05 0d 01 00 00 00 12 05 0a 03 0a 01 61 18 02", ""},
     {"IdsUrlCounterZeroWritten", URL_ "IDSURL",
@@ -192,7 +192,7 @@ const EncodeCase kEncode[] = {
      "connection"},
 
     // File downloads.
-    {"DownloadWireExample", DOWNLOAD, "timestamp: 1 hash_type: SHA1 hash: 'ab'",
+    {"DownloadEncoding", DOWNLOAD, "timestamp: 1 hash_type: SHA1 hash: 'ab'",
      "08 01 10 01 1a 02 61 62", ""},
     {"DownloadWithoutHashType", DOWNLOAD, "timestamp: 1 hash: 'ab'", "08 01 1a 02 61 62", "hash_type"},
     {"DownloadBlockAndRelevantHost", DOWNLOAD,
@@ -241,13 +241,13 @@ const EncodeCase kEncode[] = {
      "http_transfer.direction"},
 
     // TLS handshakes.
-    {"Ja3WireExample", TLS "JA3", "cipher: 47 cipher: 53", "10 2f 10 35", ""},
+    {"Ja3Encoding", TLS "JA3", "cipher: 47 cipher: 53", "10 2f 10 35", ""},
     {"Ja3Empty", TLS "JA3", "", "", ""},
     {"Ja3EveryList", TLS "JA3",
      "elliptic_curve_format: 0 elliptic_curve: 29 ssl_extension: 0 ssl_extension: 65281 cipher: 47 "
      "ssl_version: 771",
      "08 83 06 10 2f 18 00 18 81 fe 03 20 1d 28 00", ""},
-    {"Ja3sWireExample", TLS "JA3S", "ssl_version: 771 cipher: 47", "08 83 06 10 2f", ""},
+    {"Ja3sEncoding", TLS "JA3S", "ssl_version: 771 cipher: 47", "08 83 06 10 2f", ""},
     {"Ja3sOnlyVersion", TLS "JA3S", "ssl_version: 771", "08 83 06", "cipher"},
     {"Ja3sExtensionsUnpacked", TLS "JA3S", "ssl_version: 0 cipher: 0 ssl_extension: 5 ssl_extension: 5",
      "08 00 10 00 18 05 18 05", ""},
@@ -268,7 +268,7 @@ const EncodeCase kEncode[] = {
     {"TlsEmpty", TLS "IDSTLS", "", "", "timestamp, connection"},
 
     // Kerberos.
-    {"KerberosWireExample", SMB "Kerberos", "msg_type: 'x'", "0a 01 78", ""},
+    {"KerberosEncoding", SMB "Kerberos", "msg_type: 'x'", "0a 01 78", ""},
     {"KerberosWeakEncryption", SMB "Kerberos", "msg_type: 'x' weak_encryption: true", "0a 01 78 40 01",
      ""},
     {"KerberosEmptyMsgTypeWeakFalse", SMB "Kerberos", "msg_type: '' weak_encryption: false", "0a 00 40 00",
@@ -283,7 +283,7 @@ const EncodeCase kEncode[] = {
      STAMP_CONN_HEX " 1a 03 32 01 72", "kerberos.msg_type"},
 
     // SMB events.
-    {"SmbCreateWireExample", SMB "SMBCreateEvent", "path: 'a' is_directory: true create_ts: 1 size: 300",
+    {"SmbCreateEncoding", SMB "SMBCreateEvent", "path: 'a' is_directory: true create_ts: 1 size: 300",
      "0a 01 61 10 01 2d 01 00 00 00 48 ac 02", ""},
     {"SmbCreateEveryField", SMB "SMBCreateEvent",
      "fuid: 'f' size: 1 last_changed_ts: 8 last_modified_ts: 7 last_access_ts: 6 create_ts: 5 "
@@ -293,7 +293,7 @@ const EncodeCase kEncode[] = {
      ""},
     {"SmbCreateOnlyPath", SMB "SMBCreateEvent", "path: 'p'", "0a 01 70", ""},
     {"SmbCreateWithoutPath", SMB "SMBCreateEvent", "fuid: 'f'", "52 01 66", "path"},
-    {"SmbTreeConnectWireExample", SMB "SMBTreeConnectEvent", "share: 's' share_type: TYPE_PIPE",
+    {"SmbTreeConnectEncoding", SMB "SMBTreeConnectEvent", "share: 's' share_type: TYPE_PIPE",
      "0a 01 73 10 02", ""},
     {"SmbTreeConnectTypeFileWritten", SMB "SMBTreeConnectEvent",
      "service_response: 'r' service_request: 'q' share_type: TYPE_FILE share: ''",
@@ -340,7 +340,7 @@ const EncodeCase kEncode[] = {
     {"IdsSmbFileChecked", SMB "IDSSMB", STAMP_CONN_TEXT " file {}", STAMP_CONN_HEX " 6a 00", "file.fuid"},
     {"IdsSmbRenameChecked", SMB "IDSSMB", STAMP_CONN_TEXT " rename { to: 't' }",
      STAMP_CONN_HEX " 72 03 1a 01 74", "rename.fuid"},
-    {"IdsSmbDcerpcWireExample", SMB "IDSSMB", STAMP_CONN_TEXT " dcerpc { dceprc { call_id: 1 } }",
+    {"IdsSmbDcerpcEncoding", SMB "IDSSMB", STAMP_CONN_TEXT " dcerpc { dceprc { call_id: 1 } }",
      STAMP_CONN_HEX " 7a 04 0a 02 08 01", ""},
     {"IdsSmbDcerpcRequestChecked", SMB "IDSSMB",
      STAMP_CONN_TEXT " dcerpc { dceprc { call_id: 1 generic_request { frag_cnt: 2 } } }",
@@ -350,7 +350,7 @@ const EncodeCase kEncode[] = {
      "08 01 12 10 08 06 12 0a " HOST_HEX " 22 00", "connection.dst_host.ip_address"},
 
     // DCE-RPC calls.
-    {"GenericRequestWireExample", SMB "DCERPCGenericRequest", "opnum: 2", "08 02", ""},
+    {"GenericRequestEncoding", SMB "DCERPCGenericRequest", "opnum: 2", "08 02", ""},
     {"GenericRequestWithoutOpnum", SMB "DCERPCGenericRequest", "stub_data_size: 2 frag_cnt: 1",
      "10 01 18 02", "opnum"},
     {"GenericResponseNumbers", SMB "DCERPCGenericResponse", "stub_data_size: 2 frag_cnt: 1", "08 01 10 02",
@@ -370,7 +370,7 @@ const EncodeCase kEncode[] = {
      "call_id: 0 bind_request { interfaces { uuid: '' } interfaces { version_major: 1 } }",
      "08 00 2a 08 0a 02 0a 00 0a 02 10 01", "bind_request.interfaces[1].uuid"},
     {"DcerpcWithoutCallId", SMB "DCERPC", "generic_response {}", "32 00", "call_id"},
-    {"DcerpcEventWireExample", SMB "SMBDCERPCEvent", "dceprc { call_id: 1 }", "0a 02 08 01", ""},
+    {"DcerpcEventEncoding", SMB "SMBDCERPCEvent", "dceprc { call_id: 1 }", "0a 02 08 01", ""},
     {"DcerpcEventEmptyCall", SMB "SMBDCERPCEvent", "dceprc {}", "0a 00", "dceprc.call_id"},
     {"DcerpcEventEmpty", SMB "SMBDCERPCEvent", "", "", "dceprc"},
 
@@ -491,7 +491,7 @@ const DecodeCase kDecode[] = {
      "timestamp, hash_type, hash, errors[1].code"},
 
     // TLS: packed and unpacked lists, written unpacked.
-    {"Ja3PackedWireExample", TLS "JA3", "12 02 2f 35", true, "cipher: 47 cipher: 53", "10 2f 10 35", ""},
+    {"Ja3PackedEncoding", TLS "JA3", "12 02 2f 35", true, "cipher: 47 cipher: 53", "10 2f 10 35", ""},
     {"Ja3PackedAndUnpackedMixed", TLS "JA3", "10 01 12 02 02 03 10 04", true,
      "cipher: 1 cipher: 2 cipher: 3 cipher: 4", "10 01 10 02 10 03 10 04", ""},
     {"Ja3EveryListPacked", TLS "JA3", "2a 01 00 22 01 1d 1a 02 00 05 12 03 81 fe 03", true,

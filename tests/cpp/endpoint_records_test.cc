@@ -1,4 +1,4 @@
-// Wire examples, required fields down the record tree, closed enums, unknown
+// Encodings, required fields down the record tree, closed enums, unknown
 // fields and the registered payload extensions of the endpoint agent records:
 // trace events, reports and answers, jobs and their results, IoC checks, the
 // manager's stored records, endpoint alerts and the IoC-check task.
@@ -272,12 +272,12 @@ const EncodeCase kEncode[] = {
      "0a 00 12 00 18 00 2d 00 00 00 00 3a 06 0a 01 76 12 01 74 40 01", "integration_tool.tool_version"},
     {"IocResultAlertFileChecked", EU "IocResultAlert", IRA_TEXT " file_info { md5_hash: '' }",
      IRA_HEX " 52 02 0a 00", "file_info.sha1_hash"},
-    {"StoredAlertWireExample", EU "MQStoredAlert",
+    {"StoredAlertEncoding", EU "MQStoredAlert",
      "user_id: 1 alert_id: 2 alert_type: ProcessStartAlertType event_time: 3", "08 01 10 02 18 02 20 03",
      ""},
 
     // IoC-check task.
-    {"IocTaskWireExample", IOC_TASK, "user_id: 1 access_key_id: 2 utc_timestamp: 3 ioc_task_uuid: 'x'",
+    {"IocTaskEncoding", IOC_TASK, "user_id: 1 access_key_id: 2 utc_timestamp: 3 ioc_task_uuid: 'x'",
      "08 01 10 02 25 03 00 00 00 2a 01 78", ""},
     {"IocTaskSensorKey", IOC_TASK,
      "user_id: 1 access_key_id: 2 sensor_key_id: 9 utc_timestamp: 3 ioc_task_uuid: 'x'",

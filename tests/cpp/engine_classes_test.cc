@@ -1,7 +1,7 @@
 // The generated classes of the engine's records, its service protocol and
 // breach correlation used directly: the oneofs of the host-identity report, the
-// request envelope and the breach records, the packed hourly series through
-// both serialisers, and the import of the record schema by the service schema.
+// request envelope and the breach records, and the packed hourly series
+// through both serialisers.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,7 +12,6 @@
 
 #include "appliance_protocol/sensor/queuemessage.pb.h"
 #include "appliance_protocol/zqprotobuf/breach.pb.h"
-#include "appliance_protocol/zqprotobuf/detection_entity.pb.h"
 #include "appliance_protocol/zqprotobuf/zqanta.pb.h"
 #include "appliance_protocol/zqprotobuf/zqanta_service.pb.h"
 #include "wire_cases.h"
@@ -21,7 +20,6 @@ namespace breach = appliance_protocol::zqprotobuf::breach;
 namespace queue = appliance_protocol::sensor::queuemessage;
 namespace zqanta = appliance_protocol::zqprotobuf::zqanta;
 namespace service = appliance_protocol::zqprotobuf::zqanta_service;
-namespace entity = appliance_protocol::zqprotobuf::detection_entity;
 
 using google::protobuf::Message;
 using wire_cases::FromHex;
@@ -124,10 +122,11 @@ TEST(RequestOneof, CopyHoldsItsOwnMember) {
   EXPECT_EQ(ToHex(target.SerializePartialAsString()), "1a 03 12 01 70");
 }
 
-TEST(RequestOneof, FailedReadLeavesTheCreatedMember) {
+// A member cut short after another member: the read fails. What the record
+// holds afterwards is not promised.
+TEST(RequestOneof, TruncatedMemberFailsTheRead) {
   service::Request request;
   EXPECT_FALSE(request.ParsePartialFromString(FromHex("0a 00 1a 05 12 01")));
-  EXPECT_EQ(request.request_case(), service::Request::kConfigureRequest);
 }
 
 // ---------------------------------------------------------------------------
@@ -219,10 +218,10 @@ TEST(BreachOneofs, QueueReferenceMembersSwitchReleaseAndHandOver) {
   EXPECT_EQ(event.ByteSizeLong(), 0u);
 }
 
-TEST(BreachOneofs, FailedReadLeavesTheCreatedMember) {
+// A member cut short inside a nested record: the read fails.
+TEST(BreachOneofs, TruncatedMemberFailsTheRead) {
   breach::MQBreach result;
   EXPECT_FALSE(result.ParsePartialFromString(FromHex("22 00 1a 03 32 05 08")));
-  EXPECT_EQ(result.breach_action_case(), breach::MQBreach::kBreachCorrelation);
 }
 
 // ---------------------------------------------------------------------------
@@ -259,14 +258,6 @@ TEST(HourlySeries, DefaultFactReadsDefaultInstances) {
   EXPECT_EQ(&fact.facter(), &zqanta::Facter::default_instance());
   EXPECT_EQ(fact.ip().type(), appliance_protocol::zqprotobuf::net::V4);
   EXPECT_EQ(fact.ByteSizeLong(), 0u);
-}
-
-// The service schema registers the record schema although it uses none of it.
-TEST(EngineSchemas, ServiceImportsTheRecordSchema) {
-  const auto* file = service::Request::descriptor()->file();
-  ASSERT_EQ(file->dependency_count(), 1);
-  EXPECT_EQ(file->dependency(0), zqanta::Fact::descriptor()->file());
-  EXPECT_EQ(entity::DetectionEntity::descriptor()->file()->dependency_count(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Wire examples, required fields, defaults, closed enums, oneofs, the packed
+// Encodings, required fields, defaults, closed enums, oneofs, the packed
 // hourly series and malformed input for the traffic-analysis engine's records
 // (facts, alerts, host identities), its service protocol, breach correlation
 // and the keys of stored detections.
@@ -63,9 +63,9 @@ namespace {
 
 const EncodeCase kEncode[] = {
     // Facts.
-    {"FacterWireExample", ZQ "Facter", "facter_type: 'a' facter_value: 'b'", "0a 01 61 12 01 62", ""},
+    {"FacterEncoding", ZQ "Facter", "facter_type: 'a' facter_value: 'b'", "0a 01 61 12 01 62", ""},
     {"FacterOnlyValue", ZQ "Facter", "facter_value: ''", "12 00", "facter_type"},
-    {"FactWireExample", ZQ "Fact", FACTER_TEXT " ip " IP_TEXT " start_ts: 1 end_ts: 2",
+    {"FactEncoding", ZQ "Fact", FACTER_TEXT " ip " IP_TEXT " start_ts: 1 end_ts: 2",
      FACTER_HEX " 22 08 " IP_HEX " 2d 01 00 00 00 35 02 00 00 00", ""},
     {"FactInnerFieldsChecked", ZQ "Fact",
      "facter { facter_type: 'a' } ip { type: V4 } start_ts: 1 end_ts: 2",
@@ -73,7 +73,7 @@ const EncodeCase kEncode[] = {
      "facter.facter_value, ip.address"},
     {"FactWithoutEndTs", ZQ "Fact", FACTER_TEXT " ip " IP_TEXT " start_ts: 1",
      FACTER_HEX " 22 08 " IP_HEX " 2d 01 00 00 00", "end_ts"},
-    {"SeriesWireExample", ZQ "HourlyTimeseriesFact", SERIES_TEXT " hours: [1, 300]",
+    {"SeriesEncoding", ZQ "HourlyTimeseriesFact", SERIES_TEXT " hours: [1, 300]",
      SERIES_HEX " 22 03 01 ac 02", ""},
     {"SeriesNoHours", ZQ "HourlyTimeseriesFact", SERIES_TEXT, SERIES_HEX, ""},
     {"SeriesLargestValue", ZQ "HourlyTimeseriesFact", "hours: 18446744073709551615",
@@ -98,7 +98,7 @@ const EncodeCase kEncode[] = {
      "hourly_timeseries_facts[0].facter.facter_value, hourly_timeseries_facts[0].ip.type"},
 
     // Alerts.
-    {"AlertWireExample", ZQ "MQZQAntaAlert", ALERT_TEXT, ALERT_HEX, ""},
+    {"AlertEncoding", ZQ "MQZQAntaAlert", ALERT_TEXT, ALERT_HEX, ""},
     {"AlertWithoutDetector", ZQ "MQZQAntaAlert",
      HEADER_TEXT " alert_type: 't' start_ts: 5 end_ts: 6 occurrences: 1",
      HEADER_HEX " 32 01 74 3d 05 00 00 00 45 06 00 00 00 88 01 02", "detector"},
@@ -129,23 +129,23 @@ const EncodeCase kEncode[] = {
      " a0 01 00 b2 01 01 76 ba 01 01 71",
      "user_id, access_key_id, subkey_id, utc_timestamp, detector, alert_type, start_ts, end_ts, "
      "occurrences"},
-    {"AlertUrlWireExample", ZQ "AlertURL", "method: 'GET' protocol: 'http' hostname: 'h' path: '/'",
+    {"AlertUrlEncoding", ZQ "AlertURL", "method: 'GET' protocol: 'http' hostname: 'h' path: '/'",
      "0a 03 47 45 54 12 04 68 74 74 70 1a 01 68 22 01 2f", ""},
-    {"BlacklistMatchWireExample", ZQ "BlacklistReputationMatch", "host: 'h' url_path: '/p' port: 80",
+    {"BlacklistMatchEncoding", ZQ "BlacklistReputationMatch", "host: 'h' url_path: '/p' port: 80",
      "0a 01 68 12 02 2f 70 1d 50 00 00 00", ""},
     {"RuleWithoutUuid", ZQ "Rule", "revision: 0", "10 00", "rule_uuid"},
 
     // Host identities.
-    {"ExpiryReportWireExample", ZQ "HostIDReport", EXPIRY_TEXT, EXPIRY_HEX, ""},
-    {"FeatureWireExample", ZQ "HostIDFeature",
+    {"ExpiryReportEncoding", ZQ "HostIDReport", EXPIRY_TEXT, EXPIRY_HEX, ""},
+    {"FeatureEncoding", ZQ "HostIDFeature",
      "feature_name: 'n' feature_value: 'v' start_ts: 1 end_ts: 2", FEATURE_HEX, ""},
-    {"HostIdWireExample", ZQ "HostID", HOSTID_TEXT, HOSTID_HEX, ""},
+    {"HostIdEncoding", ZQ "HostID", HOSTID_TEXT, HOSTID_HEX, ""},
     {"HostIdFeatureChecked", ZQ "HostID",
      "host_id: 'x' ip " IP_TEXT " features " FEATURE_TEXT " features { feature_name: 'm' } "
      "start_ts: 3 end_ts: 4",
      "0a 01 78 12 08 " IP_HEX " 1a 10 " FEATURE_HEX " 1a 03 0a 01 6d 25 03 00 00 00 2d 04 00 00 00",
      "features[1].feature_value, features[1].start_ts, features[1].end_ts"},
-    {"HostGroupWireExample", ZQ "MQHostIDGroup", HEADER_TEXT " host_id_reports { " EXPIRY_TEXT " }",
+    {"HostGroupEncoding", ZQ "MQHostIDGroup", HEADER_TEXT " host_id_reports { " EXPIRY_TEXT " }",
      HEADER_HEX " 2a 0c " EXPIRY_HEX, ""},
     {"ReportTypeOnly", ZQ "HostIDReport", "report_type: REPORT_TYPE_HOST_ID", "08 01", ""},
     {"ReportNoType", ZQ "HostIDReport", "host_id_expiration { expired_host_id: 'h' expiration_timestamp: 7 }",
@@ -199,19 +199,19 @@ const EncodeCase kEncode[] = {
      "0a 02 10 01 12 13 " LICENSE_HEX " 15 00 00 00 00 1a 01 65", "outputs[0].license_info"},
 
     // Detection keys.
-    {"KeyWireExample", ENTITY "DetectionEntity", KEY_TEXT, KEY_HEX, ""},
+    {"KeyEncoding", ENTITY "DetectionEntity", KEY_TEXT, KEY_HEX, ""},
     {"KeyWithUuid", ENTITY "DetectionEntity", KEY_TEXT " entity_uuid: 'u'", KEY_HEX " 2a 01 75", ""},
     {"KeyEmpty", ENTITY "DetectionEntity", "", "", "user_id, type, entity_id, utc_timestamp"},
     {"KeyFirstTypeSetIsWritten", ENTITY "DetectionEntity", "type: NETWORK_EVENT entity_uuid: ''",
      "10 01 2a 00", "user_id, entity_id, utc_timestamp"},
-    {"KeyDataWireExample", ENTITY "DetectionEntityData", "id { " KEY_TEXT " } data: ''",
+    {"KeyDataEncoding", ENTITY "DetectionEntityData", "id { " KEY_TEXT " } data: ''",
      "0a 0b " KEY_HEX " 12 00", ""},
     {"KeyDataKeyChecked", ENTITY "DetectionEntityData",
      "id { user_id: 1 type: BREACH entity_id: 2 } data: 'd'", "0a 06 08 01 10 05 18 02 12 01 64",
      "id.utc_timestamp"},
 
     // Breach correlation.
-    {"MailIdWireExample", BREACH "MailMessageId", "mail_message_id: 300 timestamp: 1",
+    {"MailIdEncoding", BREACH "MailMessageId", "mail_message_id: 300 timestamp: 1",
      "08 ac 02 15 01 00 00 00", ""},
     {"MailIdAbove32Bits", BREACH "MailMessageId", "mail_message_id: 4294967296 timestamp: 1",
      "08 80 80 80 80 10 15 01 00 00 00", ""},

@@ -1,4 +1,4 @@
-// Wire examples, required fields down the record tree, closed enums, delta
+// Encodings, required fields down the record tree, closed enums, delta
 // merges and malformed input for the threat-intelligence feeds: the delta
 // feeds of blacklists and rules, the customer local blacklist, the reputation
 // feed, the location score lookup and the network IoC feed.
@@ -216,7 +216,7 @@ const DecodeCase kDecode[] = {
     {"ReputationEntryActionZeroAfterMetadata", ENTRY, "08 00 12 00", true, "metadata {}", "12 00 08 00",
      "action"},
     {"ReputationEntryActionFiveKeepsLog", ENTRY, "08 02 08 05", true, "action: LOG", nullptr, ""},
-    {"OriginWireExample", NIOC "NetworkIoCOrigin", ORIGIN_HEX, true, ORIGIN_FIELDS, nullptr, ""},
+    {"OriginEncoding", NIOC "NetworkIoCOrigin", ORIGIN_HEX, true, ORIGIN_FIELDS, nullptr, ""},
     {"OriginTypeThree", NIOC "NetworkIoCOrigin", "0a 01 61 10 03 1d 01 00 00 00 20 05", true,
      "origin_id: 'a' utc_timestamp: 1 access_key_id: 5", "0a 01 61 1d 01 00 00 00 20 05 10 03",
      "origin_type"},

@@ -33,10 +33,14 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::util::MessageDifferencer;
+using wire_cases::CaseName;
+using wire_cases::EnumCase;
+using wire_cases::EnumTest;
 using wire_cases::FromHex;
 using wire_cases::FromText;
 using wire_cases::MergePartial;
 using wire_cases::NewMessage;
+using wire_cases::Range;
 using wire_cases::ToHex;
 
 namespace {
@@ -534,15 +538,22 @@ TEST(Generations, FlowRecordsReadEachOther) {
   EXPECT_EQ(ToHex(versioned.SerializeAsString()), "0a 04 b0 01 bb 03");
 }
 
-TEST(Generations, EnumsAreOpenButValidityIsDeclared) {
+// Proto3 enums are open (see below), but their validity functions accept the
+// declared numbers only.
+const EnumCase kEnums[] = {
+    {"CoreProtocolType", core::ProtocolType_IsValid, Range(0, 5)},
+    {"FeedProtocolType", intel::ProtocolType_IsValid, Range(0, 5)},
+    {"IpMaskType", core::IpMaskType_IsValid, Range(0, 2)},
+};
+
+INSTANTIATE_TEST_SUITE_P(IntelligenceEnums, EnumTest, ::testing::ValuesIn(kEnums), CaseName());
+
+TEST(Generations, UndeclaredEnumNumbersAreKept) {
   intel::FlowRecordMsg old_record;
   old_record.set_protocol(static_cast<intel::ProtocolType>(9));
   v1::FlowRecordMsg new_record;
   ASSERT_TRUE(new_record.ParseFromString(old_record.SerializeAsString()));
   EXPECT_EQ(new_record.protocol(), 9);
-  EXPECT_FALSE(core::ProtocolType_IsValid(9));
-  EXPECT_FALSE(intel::ProtocolType_IsValid(9));
-  EXPECT_FALSE(core::IpMaskType_IsValid(3));
   EXPECT_EQ(v1::TopicMsg::MessageType_ARRAYSIZE, 7);
   v1::TopicMsg topic;
   topic.add_message_types(static_cast<v1::TopicMsg_MessageType>(7));
@@ -553,31 +564,9 @@ TEST(Generations, EnumsAreOpenButValidityIsDeclared) {
 }
 
 // ---------------------------------------------------------------------------
-// Registration: each file's imports, in order, the runtime's own included.
+// Registration of the imported well-known types.
 
-TEST(Files, ImportsInOrder) {
-  const std::vector<std::pair<const char*, std::vector<std::string>>> files = {
-      {"intelligence_pubsub.proto", {"google/protobuf/any.proto"}},
-      {"core/v1/core_types.proto", {"google/protobuf/struct.proto"}},
-      {"nta/v1/nta.proto", {"core/v1/core_types.proto", "nta/v1/nta_core_types.proto"}},
-      {"nta/v1/nta_core_types.proto", {"core/v1/core_types.proto"}},
-      {"pubsub/v1/pubsub.proto", {"google/protobuf/any.proto", "core/v1/core_types.proto"}},
-      {"pubsub/v1/pubsub_notification.proto", {"pubsub/v1/pubsub_core_types.proto"}},
-      {"pubsub/v1/pubsub_core_types.proto", {}},
-  };
-  const std::string root = "appliance_protocol/qoz_vesk/proto3/tavrel/qoz/intelligence/";
-  for (const auto& [name, imports] : files) {
-    const auto* file = DescriptorPool::generated_pool()->FindFileByName(root + name);
-    ASSERT_NE(file, nullptr) << name;
-    std::vector<std::string> found;
-    for (int i = 0; i < file->dependency_count(); ++i) {
-      std::string dependency = file->dependency(i)->name();
-      if (dependency.rfind(root, 0) == 0) dependency = dependency.substr(root.size());
-      found.push_back(dependency);
-    }
-    EXPECT_EQ(found, imports) << name;
-  }
-  // The well-known types are the runtime's own registrations.
+TEST(Files, WellKnownTypesAreTheRuntimesOwnRegistrations) {
   EXPECT_EQ(google::protobuf::Any::descriptor()->file(),
             DescriptorPool::generated_pool()->FindFileByName("google/protobuf/any.proto"));
 }

@@ -1,4 +1,4 @@
-// Wire examples of the intelligence pipeline's proto3 records: values written
+// Encodings of the intelligence pipeline's proto3 records: values written
 // only when not zero, open enums, packed lists read in either form, the
 // union's one member, the string-keyed maps, Any and Struct payloads, and
 // unknown fields kept. Flow records and attribute lists are checked in both
@@ -390,7 +390,7 @@ const MergeCase kMerges[] = {
 
 INSTANTIATE_TEST_SUITE_P(IntelligenceRecords, MergeTest, ::testing::ValuesIn(kMerges), CaseName());
 
-// Proto3 fields have no stated defaults: enums read their zero value.
+// Proto3 fields have no explicit defaults: enums read their zero value.
 const DefaultCase kDefaults[] = {
     {"ComputeMask", CORE "ComputeMsg", "ip_mask", "IP_MASK_TYPE_INVALID", false},
     {"FlowProtocol", NTA "Flow", "protocol", "PROTOCOL_TYPE_INVALID", false},

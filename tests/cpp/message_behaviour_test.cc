@@ -1,8 +1,6 @@
 // Behaviour every generated class shares, shown on the shared records:
 // defaults, presence, Clear, copy, merge, swap and the default-instance graph.
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +14,11 @@
 namespace common = appliance_protocol::sensor::common;
 namespace file = appliance_protocol::sensor::file;
 
+using wire_cases::CaseName;
+using wire_cases::EnumCase;
+using wire_cases::EnumTest;
 using wire_cases::MergeTest;
+using wire_cases::Range;
 
 namespace {
 
@@ -169,23 +171,17 @@ TEST(Descriptors, DeclarationOrderAsWritten) {
   EXPECT_EQ(file->message_type(17)->name(), "DkimCheck");
 }
 
-TEST(Enums, ValidityFunctionsAcceptExactlyTheDeclaredNumbers) {
-  struct Case {
-    bool (*is_valid)(int);
-    std::vector<int> valid;
-  };
-  const Case cases[] = {
-      {common::TransportProtocol_IsValid, {-1, 6, 17}},
-      {common::SIEMEventType_IsValid, {2, 3, 4}},
-      {common::IPProtocol_IsValid, {4, 6}},
-      {common::SpfOutcome_IsValid, {1, 2, 3, 4, 5, 6, 7}},
-  };
-  for (const auto& c : cases) {
-    for (int n = -2; n <= 18; ++n) {
-      bool declared = std::find(c.valid.begin(), c.valid.end(), n) != c.valid.end();
-      EXPECT_EQ(c.is_valid(n), declared) << n;
-    }
-  }
+// The shared enums, some with gaps and one with a negative number.
+const EnumCase kEnums[] = {
+    {"TransportProtocol", common::TransportProtocol_IsValid, {-1, 6, 17}},
+    {"SIEMEventType", common::SIEMEventType_IsValid, {2, 3, 4}},
+    {"IPProtocol", common::IPProtocol_IsValid, {4, 6}},
+    {"SpfOutcome", common::SpfOutcome_IsValid, Range(1, 7)},
+};
+
+INSTANTIATE_TEST_SUITE_P(SharedEnums, EnumTest, ::testing::ValuesIn(kEnums), CaseName());
+
+TEST(Enums, BoundsSpanTheNegativeNumber) {
   EXPECT_EQ(common::TransportProtocol_MIN, -1);
   EXPECT_EQ(common::TransportProtocol_ARRAYSIZE, 18);
 }

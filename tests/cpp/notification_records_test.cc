@@ -1,10 +1,7 @@
-// Wire examples, required fields down the record tree, closed enums, merges
+// Encodings, required fields down the record tree, closed enums, merges
 // and malformed input for notification delivery: the notification trigger
 // and its payloads, the notification proxy batch with its destinations, and
 // the SIEM records.
-#include <algorithm>
-#include <vector>
-
 #include "appliance_protocol/sensor/common.pb.h"
 #include "appliance_protocol/sensor/network_ioc_feed.pb.h"
 #include "appliance_protocol/sensor/notification.pb.h"
@@ -53,7 +50,7 @@ namespace {
 
 const EncodeCase kEncode[] = {
     // The trigger: payloads by name only, each checked when present.
-    {"TriggerWireExample", TRIGGER, BASE_TEXT, BASE_HEX, ""},
+    {"TriggerEncoding", TRIGGER, BASE_TEXT, BASE_HEX, ""},
     {"TriggerEmpty", TRIGGER, "", "", "user_id, trigger_category, timestamp"},
     {"TriggerPayloadOfAnotherCategory", TRIGGER,
      "user_id: 7 trigger_category: APPLIANCE_TRIGGER timestamp: 258 network_trigger { event_id: 1 }",
@@ -94,7 +91,7 @@ const EncodeCase kEncode[] = {
     {"TriggerNetworkIocThreatChecked", TRIGGER,
      BASE_TEXT " network_ioc_feed_trigger { network_ioc { main_threat {} } origin { " ORIGIN_FIELDS " } }",
      BASE_HEX " 62 12 0a 02 1a 00 12 0c " ORIGIN_HEX, "network_ioc_feed_trigger.network_ioc.main_threat.threat_id"},
-    {"DeliveryConfigWireExample", NOTIF "NotificationDeliveryConfig",
+    {"DeliveryConfigEncoding", NOTIF "NotificationDeliveryConfig",
      "notification_type: SIEM_NOTIFICATION notification_config_id: 1", "08 02 15 01 00 00 00", ""},
 
     // Payloads.
@@ -127,7 +124,7 @@ const EncodeCase kEncode[] = {
     {"IocFeedTriggerWithoutMainThreat", NOTIF "NetworkIoCFeedNotificationTrigger",
      "network_ioc { domain: 'd' } origin { " ORIGIN_FIELDS " }", "0a 03 0a 01 64 12 0c " ORIGIN_HEX,
      "network_ioc.main_threat"},
-    {"TestTriggerWireExample", NOTIF "TestNotificationTrigger", "test_uuid: 't' notification_config_id: 300",
+    {"TestTriggerEncoding", NOTIF "TestNotificationTrigger", "test_uuid: 't' notification_config_id: 300",
      "0a 01 74 10 ac 02", ""},
 
     // The proxy batch and its destinations.
@@ -334,37 +331,32 @@ const MergeCase kMerges[] = {
 
 INSTANTIATE_TEST_SUITE_P(NotificationRecords, MergeTest, ::testing::ValuesIn(kMerges), CaseName());
 
+namespace intel = appliance_protocol::zqprotobuf::intel;
+namespace notification = appliance_protocol::sensor::notification;
+namespace proxy = appliance_protocol::zqprotobuf::notificationproxy;
+
 // The validity functions of the feed and notification enums, which the parsers
-// consult, and the bounds mirrored in the class that nests an enum.
-TEST(FeedAndNotificationEnums, ValidityFunctionsAcceptExactlyTheDeclaredNumbers) {
-  namespace intel = appliance_protocol::zqprotobuf::intel;
-  namespace notification = appliance_protocol::sensor::notification;
-  namespace proxy = appliance_protocol::zqprotobuf::notificationproxy;
-  struct Case {
-    const char* name;
-    bool (*is_valid)(int);
-    std::vector<int> valid;
-  };
-  const Case cases[] = {
-      {"IPProtocol", intel::IPProtocol_IsValid, {4, 6}},
-      {"IDSRuleVariableType", intel::IDSRuleVariableType_IsValid, {1, 2}},
-      {"Action", intel::ReputationFeed_Entry_Action_IsValid, {1, 2, 3, 4}},
-      {"NetworkIoCOriginType", appliance_protocol::sensor::network_ioc_feed::NetworkIoCOriginType_IsValid, {1, 2}},
-      {"SIEMLogFormat", notification::SIEMLogFormat_IsValid, {1, 2}},
-      {"HTTPPOSTBodyFormat", notification::HTTPPOSTBodyFormat_IsValid, {1, 2}},
-      {"NotificationTriggerCategory", notification::NotificationTriggerCategory_IsValid, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"AnalysisIocMatchType", notification::AnalysisIocMatchType_IsValid, {1}},
-      {"ApplianceTriggerType", notification::ApplianceTriggerType_IsValid, {1, 2}},
-      {"NotificationType", notification::NotificationType_IsValid, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"SIEMMessageProtocol", proxy::SIEMMessageProtocol_IsValid, {1, 2}},
-      {"TPMessageProtocol", proxy::TPMessageProtocol_IsValid, {1, 2}},
-  };
-  for (const auto& c : cases) {
-    for (int n = -2; n <= 10; ++n) {
-      bool declared = std::find(c.valid.begin(), c.valid.end(), n) != c.valid.end();
-      EXPECT_EQ(c.is_valid(n), declared) << c.name << " " << n;
-    }
-  }
+// consult.
+const EnumCase kEnums[] = {
+    {"IPProtocol", intel::IPProtocol_IsValid, {4, 6}},
+    {"IDSRuleVariableType", intel::IDSRuleVariableType_IsValid, Range(1, 2)},
+    {"Action", intel::ReputationFeed_Entry_Action_IsValid, Range(1, 4)},
+    {"NetworkIoCOriginType", appliance_protocol::sensor::network_ioc_feed::NetworkIoCOriginType_IsValid,
+     Range(1, 2)},
+    {"SIEMLogFormat", notification::SIEMLogFormat_IsValid, Range(1, 2)},
+    {"HTTPPOSTBodyFormat", notification::HTTPPOSTBodyFormat_IsValid, Range(1, 2)},
+    {"NotificationTriggerCategory", notification::NotificationTriggerCategory_IsValid, Range(1, 8)},
+    {"AnalysisIocMatchType", notification::AnalysisIocMatchType_IsValid, {1}},
+    {"ApplianceTriggerType", notification::ApplianceTriggerType_IsValid, Range(1, 2)},
+    {"NotificationType", notification::NotificationType_IsValid, Range(1, 8)},
+    {"SIEMMessageProtocol", proxy::SIEMMessageProtocol_IsValid, Range(1, 2)},
+    {"TPMessageProtocol", proxy::TPMessageProtocol_IsValid, Range(1, 2)},
+};
+
+INSTANTIATE_TEST_SUITE_P(FeedAndNotificationEnums, EnumTest, ::testing::ValuesIn(kEnums), CaseName());
+
+// The bounds mirrored in the class that nests an enum.
+TEST(FeedAndNotificationEnums, NestedBoundsAndNamesakeValues) {
   EXPECT_EQ(intel::ReputationFeed_Entry::Action_MIN, intel::ReputationFeed_Entry::BLOCK);
   EXPECT_EQ(intel::ReputationFeed_Entry::Action_MAX, intel::ReputationFeed_Entry::WHITELIST);
   EXPECT_EQ(intel::ReputationFeed_Entry::Action_ARRAYSIZE, 5);

@@ -1,4 +1,4 @@
-// Wire examples, required fields, defaults, closed enums, oneofs and malformed
+// Encodings, required fields, defaults, closed enums, oneofs and malformed
 // input for the observation records: passive DNS (both forms), flows, client
 // ids, cloud assets, mail analysis and mail URL lists, host identifiers,
 // monitored hosts (both forms) and session events.

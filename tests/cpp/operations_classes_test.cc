@@ -26,7 +26,11 @@ namespace sensor = appliance_protocol::sensor::update;
 namespace update = appliance_protocol::zqprotobuf::update;
 
 using google::protobuf::DescriptorPool;
+using wire_cases::CaseName;
+using wire_cases::EnumCase;
+using wire_cases::EnumTest;
 using wire_cases::FromHex;
+using wire_cases::Range;
 using wire_cases::ToHex;
 
 namespace {
@@ -165,33 +169,40 @@ TEST(Gauge, FloatBitPatternsSurvive) {
 }
 
 // The appliance status and audit enums have no value 0; the sensor's start there.
-TEST(Enums, ValidNumbersAreExactlyTheDeclaredOnes) {
-  struct Range {
-    bool (*is_valid)(int);
+const EnumCase kEnums[] = {
+    {"ApplianceType", update::ApplianceStatus_ApplianceType_IsValid, Range(1, 7)},
+    {"Outcome", update::ApplianceActionStatus_Outcome_IsValid, Range(1, 3)},
+    {"ActionType", update::ApplianceAction_ActionType_IsValid, Range(1, 10)},
+    {"AuditSeverity", audit::AuditSeverity_IsValid, Range(1, 3)},
+    {"SensorActionAction", sensor::SensorAction_Action_IsValid, Range(0, 3)},
+    {"SensorStatusResult", sensor::SensorStatus_Result_IsValid, Range(0, 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(OperationsEnums, EnumTest, ::testing::ValuesIn(kEnums), CaseName());
+
+TEST(Enums, BoundsAreTheLowestAndHighestDeclaredNumbers) {
+  struct Bounds {
+    const char* name;
     int min, max, arraysize;
+    int expected_min, expected_max, expected_arraysize;
   };
-  const Range ranges[] = {
-      {update::ApplianceStatus_ApplianceType_IsValid, update::ApplianceStatus::ApplianceType_MIN,
-       update::ApplianceStatus::ApplianceType_MAX, update::ApplianceStatus::ApplianceType_ARRAYSIZE},
-      {update::ApplianceActionStatus_Outcome_IsValid, update::ApplianceActionStatus::Outcome_MIN,
-       update::ApplianceActionStatus::Outcome_MAX, update::ApplianceActionStatus::Outcome_ARRAYSIZE},
-      {update::ApplianceAction_ActionType_IsValid, update::ApplianceAction::ActionType_MIN,
-       update::ApplianceAction::ActionType_MAX, update::ApplianceAction::ActionType_ARRAYSIZE},
-      {audit::AuditSeverity_IsValid, audit::AuditSeverity_MIN, audit::AuditSeverity_MAX,
-       audit::AuditSeverity_ARRAYSIZE},
-      {sensor::SensorAction_Action_IsValid, sensor::SensorAction::Action_MIN, sensor::SensorAction::Action_MAX,
-       sensor::SensorAction::Action_ARRAYSIZE},
-      {sensor::SensorStatus_Result_IsValid, sensor::SensorStatus::Result_MIN, sensor::SensorStatus::Result_MAX,
-       sensor::SensorStatus::Result_ARRAYSIZE},
+  const Bounds bounds[] = {
+      {"ApplianceType", update::ApplianceStatus::ApplianceType_MIN, update::ApplianceStatus::ApplianceType_MAX,
+       update::ApplianceStatus::ApplianceType_ARRAYSIZE, 1, 7, 8},
+      {"Outcome", update::ApplianceActionStatus::Outcome_MIN, update::ApplianceActionStatus::Outcome_MAX,
+       update::ApplianceActionStatus::Outcome_ARRAYSIZE, 1, 3, 4},
+      {"ActionType", update::ApplianceAction::ActionType_MIN, update::ApplianceAction::ActionType_MAX,
+       update::ApplianceAction::ActionType_ARRAYSIZE, 1, 10, 11},
+      {"AuditSeverity", audit::AuditSeverity_MIN, audit::AuditSeverity_MAX, audit::AuditSeverity_ARRAYSIZE, 1, 3, 4},
+      {"SensorActionAction", sensor::SensorAction::Action_MIN, sensor::SensorAction::Action_MAX,
+       sensor::SensorAction::Action_ARRAYSIZE, 0, 3, 4},
+      {"SensorStatusResult", sensor::SensorStatus::Result_MIN, sensor::SensorStatus::Result_MAX,
+       sensor::SensorStatus::Result_ARRAYSIZE, 0, 1, 2},
   };
-  const int expected[][3] = {{1, 7, 8}, {1, 3, 4}, {1, 10, 11}, {1, 3, 4}, {0, 3, 4}, {0, 1, 2}};
-  for (int i = 0; i < 6; ++i) {
-    SCOPED_TRACE(i);
-    const Range& r = ranges[i];
-    EXPECT_EQ(r.min, expected[i][0]);
-    EXPECT_EQ(r.max, expected[i][1]);
-    EXPECT_EQ(r.arraysize, expected[i][2]);
-    for (int n = -1; n <= r.max + 1; ++n) EXPECT_EQ(r.is_valid(n), n >= r.min && n <= r.max) << n;
+  for (const Bounds& b : bounds) {
+    EXPECT_EQ(b.min, b.expected_min) << b.name;
+    EXPECT_EQ(b.max, b.expected_max) << b.name;
+    EXPECT_EQ(b.arraysize, b.expected_arraysize) << b.name;
   }
 }
 

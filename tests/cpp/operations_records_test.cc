@@ -1,4 +1,4 @@
-// Wire examples, required fields, defaults, closed enums, unknown fields,
+// Encodings, required fields, defaults, closed enums, unknown fields,
 // merges and malformed input for the appliance operations and portal records:
 // appliance status and actions, telemetry batches and their envelopes, the
 // sensor's own action and status, front-end commands and audit events.

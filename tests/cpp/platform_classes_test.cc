@@ -29,7 +29,11 @@ using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::FieldOptions;
 using google::protobuf::UnknownField;
+using wire_cases::CaseName;
+using wire_cases::EnumCase;
+using wire_cases::EnumTest;
 using wire_cases::FromHex;
+using wire_cases::Range;
 using wire_cases::ToHex;
 
 namespace {
@@ -106,8 +110,6 @@ TEST(FieldOptionExtensions, FoundByFullNameOnTheRuntimesFieldOptions) {
   const auto* file = qoz::UINT32_AS_descriptor()->file();
   EXPECT_EQ(file->message_type_count(), 0);
   EXPECT_EQ(file->extension_count(), 4);
-  ASSERT_EQ(file->dependency_count(), 1);
-  EXPECT_EQ(file->dependency(0), FieldOptions::descriptor()->file());
 }
 
 TEST(FieldOptionExtensions, SetOptionsWriteThreeByteTags) {
@@ -338,11 +340,12 @@ TEST(FileEventOneof, CopyIsDeepAndSwapExchangesMembers) {
   EXPECT_EQ(other.event_case(), ndr::FileEventMsg::kFileTransferEvent);
 }
 
-TEST(FileEventOneof, FailedReadLeavesTheStartedMember) {
+// Another member cut short, read into a record that holds one: the read
+// fails. What the record holds afterwards is not promised.
+TEST(FileEventOneof, TruncatedOtherMemberFailsTheRead) {
   ndr::FileEventMsg event;
   event.mutable_file_transfer_event()->set_block(true);
   EXPECT_FALSE(event.ParsePartialFromString(FromHex("12 05 0a 01")));
-  EXPECT_EQ(event.event_case(), ndr::FileEventMsg::kFileVerdictUpdateEvent);
 }
 
 // ---------------------------------------------------------------------------
@@ -405,38 +408,28 @@ TEST(PlatformClear, ClearedSubRecordIsKeptAndReused) {
 // ---------------------------------------------------------------------------
 // Enums: closed ranges, some without a value 0 or with 0 not INVALID.
 
-struct RangeCase {
-  const char* name;
-  bool (*is_valid)(int);
-  std::vector<int> valid;
-  std::vector<int> invalid;
+const EnumCase kEnums[] = {
+    {"UINT32_AS", qoz::UINT32_AS_IsValid, Range(0, 2)},
+    {"UINT64_AS", qoz::UINT64_AS_IsValid, Range(0, 2)},
+    {"BYTES_AS", qoz::BYTES_AS_IsValid, Range(0, 2)},
+    {"REDACT", qoz::REDACT_IsValid, Range(0, 3)},
+    {"TransportBindingType", qoz::TransportBindingType_IsValid, Range(1, 5)},
+    {"AddressBindingType", qoz::AddressBindingType_IsValid, Range(0, 8)},
+    {"ErrorCode", qoz::RpcStatusMsg_ErrorCode_IsValid, Range(0, 3)},
+    {"EffectiveAction", ids::EventInfo_EffectiveAction_IsValid, Range(0, 3)},
+    {"PcapIdsDataSource", ids::PcapInfoMsg_IdsDataSource_IsValid, Range(0, 3)},
+    {"FileVerdict", ndr::FileDetectionInfoMsg_FileVerdict_IsValid, Range(0, 4)},
+    {"HttpMethod", ndr::HttpRequestMsg_HttpMethod_IsValid, Range(0, 8)},
+    {"EndpointFileAction", ndr::EndpointFileEventMsg_EndpointFileAction_IsValid, Range(0, 2)},
+    {"EndpointFileDetectionContext", ndr::EndpointFileEventMsg_EndpointFileDetectionContext_IsValid, Range(0, 1)},
+    {"NodeType", vesk::FlowRecordVeskMsg_NodeType_IsValid, Range(0, 6)},
+    {"AttributeType", vesk::AttributeType_IsValid, Range(0, 9)},
+    {"AnomalyType", vesk::AnomalyType_IsValid, Range(0, 7)},
 };
 
-const RangeCase kRanges[] = {
-    {"UINT32_AS", qoz::UINT32_AS_IsValid, {0, 1, 2}, {3, -1}},
-    {"UINT64_AS", qoz::UINT64_AS_IsValid, {0, 2}, {3, -1}},
-    {"BYTES_AS", qoz::BYTES_AS_IsValid, {0, 2}, {3, -1}},
-    {"REDACT", qoz::REDACT_IsValid, {0, 3}, {4, -1}},
-    {"TransportBindingType", qoz::TransportBindingType_IsValid, {1, 5}, {0, 6, -1}},
-    {"AddressBindingType", qoz::AddressBindingType_IsValid, {0, 8}, {9, -1}},
-    {"ErrorCode", qoz::RpcStatusMsg_ErrorCode_IsValid, {0, 3}, {4, -1}},
-    {"EffectiveAction", ids::EventInfo_EffectiveAction_IsValid, {0, 3}, {4, -1}},
-    {"PcapIdsDataSource", ids::PcapInfoMsg_IdsDataSource_IsValid, {0, 3}, {4, -1}},
-    {"FileVerdict", ndr::FileDetectionInfoMsg_FileVerdict_IsValid, {0, 4}, {5, -1}},
-    {"HttpMethod", ndr::HttpRequestMsg_HttpMethod_IsValid, {0, 8}, {9, -1}},
-    {"EndpointFileAction", ndr::EndpointFileEventMsg_EndpointFileAction_IsValid, {0, 2}, {3, -1}},
-    {"EndpointFileDetectionContext", ndr::EndpointFileEventMsg_EndpointFileDetectionContext_IsValid, {0, 1},
-     {2, -1}},
-    {"NodeType", vesk::FlowRecordVeskMsg_NodeType_IsValid, {0, 6}, {7, -1}},
-    {"AttributeType", vesk::AttributeType_IsValid, {0, 9}, {10, -1}},
-    {"AnomalyType", vesk::AnomalyType_IsValid, {0, 7}, {8, -1}},
-};
+INSTANTIATE_TEST_SUITE_P(PlatformEnums, EnumTest, ::testing::ValuesIn(kEnums), CaseName());
 
-TEST(PlatformEnums, ValidityFunctionsAcceptExactlyTheDeclaredRange) {
-  for (const RangeCase& c : kRanges) {
-    for (int n : c.valid) EXPECT_TRUE(c.is_valid(n)) << c.name << " " << n;
-    for (int n : c.invalid) EXPECT_FALSE(c.is_valid(n)) << c.name << " " << n;
-  }
+TEST(PlatformEnums, BoundsAreTheLowestAndHighestDeclaredValues) {
   EXPECT_EQ(qoz::TransportBindingType_MIN, qoz::VLAN);
   EXPECT_EQ(ids::EventInfo::EffectiveAction_MIN, ids::EventInfo::EFFECTIVE_ACTION_ALERT);
   EXPECT_EQ(ids::EventInfo::EffectiveAction_MAX, ids::EventInfo::EFFECTIVE_ACTION_INVALID);

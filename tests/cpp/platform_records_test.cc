@@ -1,4 +1,4 @@
-// Wire examples, closed enums, packed and unpacked number lists, the file
+// Encodings, closed enums, packed and unpacked number lists, the file
 // event oneof, unknown and free field numbers, defaults and merges of the
 // virtualisation platform's records: core value types, IDS events and
 // captures, cloud-connector file events and host flow records. Nothing in
@@ -34,10 +34,10 @@ const EncodeCase kEncode[] = {
      "ipv6: '\\000\\001\\002\\003\\004\\005\\006\\007\\010\\011\\012\\013\\014\\015\\016\\017'",
      "12 10 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f", ""},
     {"IpAddressBothFamilies", CORE "IpAddressMsg", "ipv6: '\\001' ipv4: 1", "08 01 12 01 01", ""},
-    {"IpRangeWireExample", CORE "IpRangeMsg", "start { ipv4: 1 } end { ipv4: 2 }",
+    {"IpRangeEncoding", CORE "IpRangeMsg", "start { ipv4: 1 } end { ipv4: 2 }",
      "0a 02 08 01 12 02 08 02", ""},
     {"IpRangeEmptyStartWritten", CORE "IpRangeMsg", "start {}", "0a 00", ""},
-    {"HostAddressWireExample", CORE "HostAddressMsg",
+    {"HostAddressEncoding", CORE "HostAddressMsg",
      "ip_addresses { ipv4: 1 } ip_addresses { ipv4: 2 } fqdn: 'h'", "0a 02 08 01 0a 02 08 02 12 01 68", ""},
     {"IpSubnetNeverPacked", CORE "IpSubnetAddressMsg", "ipv4: [1, 2] prefix_length: 24",
      "08 01 08 02 18 18", ""},
@@ -52,7 +52,7 @@ const EncodeCase kEncode[] = {
     {"MacBit63", CORE "MacAddressMsg", "mac: 9223372036854775808", "08 80 80 80 80 80 80 80 80 80 01", ""},
     {"StringMsgFieldNamedString", CORE "StringMsg", "string: 'abc'", "0a 03 61 62 63", ""},
     {"FqdnSameBytesAsStringMsg", CORE "FqdnMsg", "fqdn: 'abc'", "0a 03 61 62 63", ""},
-    {"ProductVersionWireExample", CORE "ProductVersionMsg",
+    {"ProductVersionEncoding", CORE "ProductVersionMsg",
      "major: 4 minor: 2 maintenance: 0 patch: 1 suffix: 'rc' build_number: 300",
      "08 04 10 02 18 00 20 01 2a 02 72 63 30 ac 02", ""},
     {"KeyValueEmptyValueWritten", CORE "KeyValuePairMsg", "key: 'k' value: ''", "0a 01 6b 12 00", ""},
@@ -65,7 +65,7 @@ const EncodeCase kEncode[] = {
     {"AutoGenKeyNegative", CORE "AutoGenKeyMsg", "id: -1", "08 " MINUS_ONE, ""},
     {"TimestampNegativeSeconds", CORE "Timestamp", "seconds: -1", "08 " MINUS_ONE, ""},
     {"TimestampNegativeNanos", CORE "Timestamp", "nanos: -1", "10 " MINUS_ONE, ""},
-    {"TimestampWireExample", CORE "Timestamp", "seconds: 1 nanos: 500", "08 01 10 f4 03", ""},
+    {"TimestampEncoding", CORE "Timestamp", "seconds: 1 nanos: 500", "08 01 10 f4 03", ""},
     {"TimestampNanosNotNormalised", CORE "Timestamp", "nanos: 2000000000", "10 80 a8 d6 b9 07", ""},
     {"VoidEmpty", CORE "VoidMsg", "", "", ""},
 
@@ -102,7 +102,7 @@ const EncodeCase kEncode[] = {
      ""},
     {"EventBatchEmptyEventWritten", IDS "EventInfoMsg", "event_info {}", "0a 00", ""},
     {"EventBatchSource", IDS "EventInfoMsg", "ids_data_source: IDS_DATA_SOURCE_EDGE_IDS", "30 02", ""},
-    {"EventBatchWireExample", IDS "EventInfoMsg",
+    {"EventBatchEncoding", IDS "EventInfoMsg",
      "ids_data_source: IDS_DATA_SOURCE_DISTRIBUTED_IDS event_info { signature_id: 1 }", "0a 02 08 01 30 01",
      ""},
     {"EventBatchNodeHeader", IDS "EventInfoMsg", "node_hdr { node_uuid: 'n' seq: 7 }",
@@ -244,7 +244,7 @@ const EncodeCase kEncode[] = {
     {"DnsExchange", VESK "DnsMsg", "fqdn: 'a' txn_id: 1 rr_type: 28 r_code: 3", "0a 01 61 10 01 18 1c 20 03",
      ""},
     {"HostBatchNodeType", VESK "FlowRecordVeskMsg", "node_type: NT_HVX", "18 01", ""},
-    {"HostBatchWireExample", VESK "FlowRecordVeskMsg",
+    {"HostBatchEncoding", VESK "FlowRecordVeskMsg",
      "node_type: NT_RZN_IPFIX record { rec_type: RECORD_TYPE_ACTIVE } host_id: 'h'",
      "0a 01 68 12 02 08 01 18 06", ""},
     {"HostBatchSite", VESK "FlowRecordVeskMsg", "site_id { right: 1 }", "22 09 " RIGHT_ONE, ""},

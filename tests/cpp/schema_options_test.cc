@@ -1,13 +1,15 @@
 // What the schemas declare beyond names and types, swept over every schema
 // file of the library: which fields are deprecated, which state an explicit
 // default (and its value), which belong to a oneof, which repeated fields are
-// packed, which extensions each file declares, and which fields carry proto3
-// presence (syntax "proto3"). Extensions are swept like fields, files without
-// messages included. A field gained or lost in any of these lists fails here.
-#include <fstream>
+// packed, which extensions each file declares, which files are proto3, and
+// each file's imports in order. Extensions are swept like fields, files
+// without messages included. An entry gained, lost or changed in any of these
+// lists fails here, naming the list and the entry.
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -20,6 +22,7 @@ namespace {
 using google::protobuf::Descriptor;
 using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
+using wire_cases::SchemaFiles;
 
 #define COMMON "appliance_protocol.sensor.common."
 #define PDNS "appliance_protocol.sensor.passivedns."
@@ -188,15 +191,159 @@ const std::set<std::string> kProto3Files = {
     INTEL_FILE "pubsub/v1/pubsub_core_types.proto",
 };
 
-std::vector<std::string> SchemaFiles() {
-  std::vector<std::string> files;
-  std::ifstream list(SCHEMA_LIST);
-  for (std::string line; std::getline(list, line);) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
-    files.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+#define ZQ_FILE "appliance_protocol/zqprotobuf/"
+#define SENSOR_FILE "appliance_protocol/sensor/"
+#define QOZ_FILE "appliance_protocol/qoz/proto_oh/tavrel/qoz/"
+
+// Every schema file and its imports, in order, the runtime's own included.
+// Some imports are kept although nothing of them is used: they register the
+// imported schema with the importing one (zqanta_service imports zqanta).
+const std::map<std::string, std::vector<std::string>> kImports = {
+    {ZQ_FILE "tic.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "net.proto", {}},
+    {ZQ_FILE "ioc.proto", {}},
+    {ZQ_FILE "endpoint.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "monitoring.proto", {}},
+    {ZQ_FILE "jsd.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "update.proto", {}},
+    {ZQ_FILE "zqurl_fetcher.proto", {}},
+    {ZQ_FILE "knowledgebase_alerting.proto", {}},
+    {ZQ_FILE "detection_entity.proto", {}},
+    {ZQ_FILE "analysis_history.proto", {}},
+    {ZQ_FILE "zqurld.proto", {}},
+    {ZQ_FILE "zqanta.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "register_completion_request.proto", {}},
+    {ZQ_FILE "breach.proto", {SENSOR_FILE "queuemessage.proto"}},
+    {ZQ_FILE "notificationproxy.proto", {}},
+    {ZQ_FILE "endpoint_upload.proto",
+     {ZQ_FILE "net.proto", ZQ_FILE "endpoint.proto", ZQ_FILE "endpoint_manager.proto",
+      ZQ_FILE "integration.proto"}},
+    {ZQ_FILE "postprocessing.proto", {}},
+    {ZQ_FILE "prefilter.proto", {}},
+    {ZQ_FILE "endpoint_manager.proto", {ZQ_FILE "net.proto", ZQ_FILE "endpoint.proto"}},
+    {ZQ_FILE "frontend_command.proto", {}},
+    {ZQ_FILE "audit_log.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "session_tracker.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "integration.proto", {}},
+    {ZQ_FILE "intel.proto", {}},
+    {ZQ_FILE "monitored_host.proto", {ZQ_FILE "net.proto"}},
+    {ZQ_FILE "zqanta_service.proto", {ZQ_FILE "zqanta.proto"}},
+    {SENSOR_FILE "idsdownload.proto",
+     {SENSOR_FILE "common.proto", SENSOR_FILE "file.proto", SENSOR_FILE "ftptransfer.proto",
+      SENSOR_FILE "smb2transfer.proto", ZQ_FILE "integration.proto", SENSOR_FILE "httptransfer.proto"}},
+    {SENSOR_FILE "passivedns.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "notification.proto", {SENSOR_FILE "common.proto", SENSOR_FILE "network_ioc_feed.proto"}},
+    {SENSOR_FILE "pcap.proto", {SENSOR_FILE "common.proto", SENSOR_FILE "alert.proto"}},
+    {SENSOR_FILE "mailurls.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "alert.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "siem.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "update.proto", {}},
+    {SENSOR_FILE "mailattachments.proto",
+     {SENSOR_FILE "common.proto", SENSOR_FILE "file.proto", ZQ_FILE "integration.proto"}},
+    {SENSOR_FILE "idsalert.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "common.proto", {}},
+    {SENSOR_FILE "perfstats.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "network_ioc_feed.proto", {}},
+    {SENSOR_FILE "cloudasset.proto", {}},
+    {SENSOR_FILE "netflow.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "useraction.proto", {SENSOR_FILE "common.proto", SENSOR_FILE "alert.proto"}},
+    {SENSOR_FILE "idsurl.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "clientid.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "heartbeat.proto", {}},
+    {SENSOR_FILE "sensorstats.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "queuemessage.proto",
+     {SENSOR_FILE "alert.proto", SENSOR_FILE "baddns.proto", SENSOR_FILE "cloudasset.proto",
+      SENSOR_FILE "common.proto", SENSOR_FILE "heartbeat.proto", SENSOR_FILE "passivedns.proto",
+      SENSOR_FILE "pcap.proto", SENSOR_FILE "sensorstats.proto", SENSOR_FILE "perfstats.proto",
+      SENSOR_FILE "idsdownload.proto", SENSOR_FILE "idsalert.proto", SENSOR_FILE "idsevent.proto",
+      SENSOR_FILE "idsurl.proto", SENSOR_FILE "idstls.proto", SENSOR_FILE "idssmb.proto",
+      SENSOR_FILE "mailattachments.proto", SENSOR_FILE "mailurls.proto", SENSOR_FILE "useraction.proto",
+      ZQ_FILE "integration.proto"}},
+    {SENSOR_FILE "ftptransfer.proto", {}},
+    {SENSOR_FILE "idssmb.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "baddns.proto", {}},
+    {SENSOR_FILE "idsevent.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "idstls.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "upload.proto",
+     {SENSOR_FILE "alert.proto", SENSOR_FILE "baddns.proto", SENSOR_FILE "common.proto",
+      SENSOR_FILE "cloudasset.proto", SENSOR_FILE "heartbeat.proto", SENSOR_FILE "netflow.proto",
+      SENSOR_FILE "passivedns.proto", SENSOR_FILE "pcap.proto", SENSOR_FILE "sensorstats.proto",
+      SENSOR_FILE "idsurl.proto", SENSOR_FILE "idsalert.proto", SENSOR_FILE "idsdownload.proto",
+      SENSOR_FILE "idsevent.proto", SENSOR_FILE "idssmb.proto", SENSOR_FILE "idstls.proto",
+      SENSOR_FILE "mailurls.proto", SENSOR_FILE "mailattachments.proto", SENSOR_FILE "perfstats.proto",
+      SENSOR_FILE "clientid.proto", SENSOR_FILE "hostidentifier.proto", SENSOR_FILE "monitored_host.proto"}},
+    {SENSOR_FILE "hostidentifier.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "analyst_sdk.proto", {}},
+    {SENSOR_FILE "file.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "anomalyalert.proto", {SENSOR_FILE "common.proto"}},
+    {SENSOR_FILE "smb2transfer.proto", {}},
+    {SENSOR_FILE "httptransfer.proto", {}},
+    {SENSOR_FILE "zqshed.proto",
+     {SENSOR_FILE "common.proto", SENSOR_FILE "idsdownload.proto", SENSOR_FILE "idsurl.proto",
+      ZQ_FILE "session_tracker.proto", SENSOR_FILE "upload.proto"}},
+    {SENSOR_FILE "monitored_host.proto", {SENSOR_FILE "common.proto"}},
+    {QOZ_FILE "core_types.proto", {QOZ_FILE "core_field_options.proto"}},
+    {QOZ_FILE "core_field_options.proto", {"google/protobuf/descriptor.proto"}},
+    {QOZ_FILE "context/ids/ids_event.proto", {QOZ_FILE "core_types.proto"}},
+    {QOZ_FILE "context/ids/ids_pcap.proto", {QOZ_FILE "core_types.proto"}},
+    {QOZ_FILE "ndr/cloud_connector.proto", {QOZ_FILE "core_field_options.proto", QOZ_FILE "core_types.proto"}},
+    {QOZ_FILE "vesk/vesk_flows.proto", {QOZ_FILE "core_types.proto"}},
+    {INTEL_FILE "intelligence_pubsub.proto", {"google/protobuf/any.proto"}},
+    {INTEL_FILE "core/v1/core_types.proto", {"google/protobuf/struct.proto"}},
+    {INTEL_FILE "nta/v1/nta.proto", {INTEL_FILE "core/v1/core_types.proto", INTEL_FILE "nta/v1/nta_core_types.proto"}},
+    {INTEL_FILE "nta/v1/nta_core_types.proto", {INTEL_FILE "core/v1/core_types.proto"}},
+    {INTEL_FILE "pubsub/v1/pubsub.proto", {"google/protobuf/any.proto", INTEL_FILE "core/v1/core_types.proto"}},
+    {INTEL_FILE "pubsub/v1/pubsub_notification.proto", {INTEL_FILE "pubsub/v1/pubsub_core_types.proto"}},
+    {INTEL_FILE "pubsub/v1/pubsub_core_types.proto", {}},
+};
+
+// Describing entries and values in failure messages.
+const std::string& KeyOf(const std::string& entry) { return entry; }
+template <class Value>
+const std::string& KeyOf(const std::pair<const std::string, Value>& entry) {
+  return entry.first;
+}
+std::string Show(const std::string& value) { return value; }
+std::string Show(const std::vector<std::string>& names) {
+  std::string shown = "[";
+  for (const std::string& name : names) shown += (shown.size() > 1 ? ", " : "") + name;
+  return shown + "]";
+}
+template <class Value>
+std::string Show(const std::pair<const std::string, Value>& entry) {
+  return entry.first + " = " + Show(entry.second);
+}
+std::string ValueDifference(const std::string& expected, const std::string& found) {
+  return "expected " + expected + ", found " + found;
+}
+std::string ValueDifference(const std::vector<std::string>& expected, const std::vector<std::string>& found) {
+  return wire_cases::OrderDifference(expected, found);
+}
+
+// Compares a list the schemas declare with the one the library registers, a
+// set of names or a map of names to values, and names every difference on a
+// line of its own: entries expected but not found, entries found but not
+// expected, and (maps) entries whose values differ, with both values.
+template <class Container>
+void ExpectSameEntries(const char* list, const Container& expected, const Container& found) {
+  constexpr bool kHasValues = !std::is_same_v<typename Container::key_type, typename Container::value_type>;
+  std::ostringstream differences;
+  for (const auto& entry : expected) {
+    if (found.count(KeyOf(entry)) == 0) differences << "\n" << list << ": expected, not found: " << Show(entry);
   }
-  return files;
+  for (const auto& entry : found) {
+    const auto wanted = expected.find(KeyOf(entry));
+    if (wanted == expected.end()) {
+      differences << "\n" << list << ": found, not expected: " << Show(entry);
+    } else if constexpr (kHasValues) {
+      if (wanted->second != entry.second) {
+        differences << "\n"
+                    << list << ": " << entry.first << ": " << ValueDifference(wanted->second, entry.second);
+      }
+    }
+  }
+  EXPECT_TRUE(differences.str().empty())
+      << list << " differs from what the library registers:" << differences.str();
 }
 
 // Fields and extensions declared in a message, and in its nested messages.
@@ -206,7 +353,7 @@ void CollectFields(const Descriptor* message, std::vector<const FieldDescriptor*
   for (int i = 0; i < message->nested_type_count(); ++i) CollectFields(message->nested_type(i), fields);
 }
 
-// An extension's stated default as text format prints it (enums and numbers).
+// An extension's explicit default as text format prints it (enums and numbers).
 std::string ExtensionDefault(const FieldDescriptor* field) {
   switch (field->cpp_type()) {
     case FieldDescriptor::CPPTYPE_ENUM: return field->default_value_enum()->name();
@@ -221,9 +368,7 @@ std::string ExtensionDefault(const FieldDescriptor* field) {
 
 std::vector<const FieldDescriptor*> AllFields() {
   std::vector<const FieldDescriptor*> fields;
-  const std::vector<std::string> files = SchemaFiles();
-  EXPECT_FALSE(files.empty()) << "no schema files listed in " << SCHEMA_LIST;
-  for (const std::string& name : files) {
+  for (const std::string& name : SchemaFiles()) {
     const auto* file = DescriptorPool::generated_pool()->FindFileByName(name);
     EXPECT_NE(file, nullptr) << name << " is not registered";
     if (file == nullptr) continue;
@@ -259,11 +404,11 @@ TEST(SchemaOptions, DeprecatedDefaultedAndOneofFieldsAreExactlyTheDeclaredOnes) 
     }
     if (field->is_packed()) packed.insert(field->full_name());
   }
-  EXPECT_EQ(deprecated, kDeprecated);
-  EXPECT_EQ(defaults, kExplicitDefaults);
-  EXPECT_EQ(oneof_members, kOneofMembers);
-  EXPECT_EQ(packed, kPacked);
-  EXPECT_EQ(extensions, kExtensions);
+  ExpectSameEntries("kDeprecated", kDeprecated, deprecated);
+  ExpectSameEntries("kExplicitDefaults", kExplicitDefaults, defaults);
+  ExpectSameEntries("kOneofMembers", kOneofMembers, oneof_members);
+  ExpectSameEntries("kPacked", kPacked, packed);
+  ExpectSameEntries("kExtensions", kExtensions, extensions);
 }
 
 TEST(SchemaOptions, Proto3FilesAreExactlyTheDeclaredOnes) {
@@ -273,7 +418,20 @@ TEST(SchemaOptions, Proto3FilesAreExactlyTheDeclaredOnes) {
     ASSERT_NE(file, nullptr) << name;
     if (file->syntax() == google::protobuf::FileDescriptor::SYNTAX_PROTO3) proto3.insert(name);
   }
-  EXPECT_EQ(proto3, kProto3Files);
+  ExpectSameEntries("kProto3Files", kProto3Files, proto3);
+}
+
+// Each file's imports as registered: their names, in the schema's order.
+TEST(SchemaOptions, EveryFileImportsExactlyTheDeclaredFilesInOrder) {
+  std::map<std::string, std::vector<std::string>> imports;
+  for (const std::string& name : SchemaFiles()) {
+    const auto* file = DescriptorPool::generated_pool()->FindFileByName(name);
+    EXPECT_NE(file, nullptr) << name << " is not registered";
+    if (file == nullptr) continue;
+    std::vector<std::string>& names = imports[name];
+    for (int i = 0; i < file->dependency_count(); ++i) names.push_back(file->dependency(i)->name());
+  }
+  ExpectSameEntries("kImports", kImports, imports);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Wire examples, required fields, defaults and malformed input for the shared
+// Encodings, required fields, defaults and malformed input for the shared
 // records: sensor/common, zqprotobuf/net and integration, the file record and
 // the three transfer records.
 #include "wire_cases.h"

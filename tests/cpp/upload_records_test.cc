@@ -1,4 +1,4 @@
-// Wire examples, required fields down the record tree, explicit and implied
+// Encodings, required fields down the record tree, explicit and implied
 // defaults, closed enums, unknown fields and the submission oneof for the
 // records that carry a sensor's data: status records, user actions, the queue
 // envelopes, the upload batch and the upstream submission queue.
@@ -30,7 +30,7 @@ namespace {
 // The submission's application, tool 1 version 2.3.4, as field 1.
 #define SHED_APP_TEXT "application { tool: 1 tool_version_major: 2 tool_version_minor: 3 tool_version_build: 4 }"
 #define SHED_APP_HEX "0a 08 08 01 10 02 18 03 20 04"
-// The crash dump of the wire example, as the submission's member 4.
+// A crash dump, as the submission's member 4.
 #define CRASH_TEXT "crashdump_submission { id { uuid: 'u' } timestamp: 't' filename: 'f' dump_content: 'd' }"
 #define CRASH_HEX "22 0e 0a 03 0a 01 75 12 01 74 1a 01 66 22 01 64"
 
@@ -111,7 +111,7 @@ const EncodeCase kEncode[] = {
     {"UserActionTypeOnly", ACTION "UserAction", "user_action_type: SRC_WHITELIST_ACTION", "08 01", ""},
     {"UserActionApplianceWithWhitelistBody", ACTION "UserAction",
      "user_action_type: APPLIANCE_ACTION src_whitelist_action {}", "08 03 12 00", ""},
-    {"UserActionApplianceExample", ACTION "UserAction",
+    {"UserActionApplianceEncoding", ACTION "UserAction",
      "user_action_type: APPLIANCE_ACTION appliance_action { appliance_uuid: 'b' action_uuid: 'a' }",
      "08 03 22 06 0a 01 61 12 01 62", ""},
     {"UserActionIncompleteDecisionBody", ACTION "UserAction",
@@ -143,7 +143,7 @@ const EncodeCase kEncode[] = {
 
     // Sensor-keyed envelopes.
     {"SensorMessageHeaderOnly", QUEUE "MQSensorMessage", HEADER_TEXT, HEADER_HEX, ""},
-    {"HeartbeatEnvelopeExample", QUEUE "MQHeartbeat", HEADER_TEXT " heartbeat { timestamp: 1 }",
+    {"HeartbeatEnvelopeEncoding", QUEUE "MQHeartbeat", HEADER_TEXT " heartbeat { timestamp: 1 }",
      HEADER_HEX " 2a 05 0d 01 00 00 00", ""},
     {"HeartbeatEnvelopeWithTime", QUEUE "MQHeartbeat",
      HEADER_TEXT " heartbeat { timestamp: 1 } utc_timestamp: 0x12345678",
@@ -168,7 +168,7 @@ const EncodeCase kEncode[] = {
      SID_HEX " 12 08 " APP_BODY_HEX " 22 00", "stats.timespan"},
     {"AlertEnvelopeWithoutAlert", QUEUE "MQAlert", SID_TEXT " utc_timestamp: 1", SID_HEX " 1d 01 00 00 00",
      "application, alert"},
-    {"PcapEnvelopeExample", QUEUE "MQPcap", SID_TEXT " log_pcap_id: 2 pcap { traffic: '' }",
+    {"PcapEnvelopeEncoding", QUEUE "MQPcap", SID_TEXT " log_pcap_id: 2 pcap { traffic: '' }",
      SID_HEX " 1a 02 1a 00 25 02 00 00 00", ""},
     {"AnalyzedUrlEnvelopeWithoutTool", QUEUE "MQAnalyzedIDSURL", SID_TEXT " analyzed_ids_url " ANALYZED_URL_TEXT,
      SID_HEX " 22 21 " ANALYZED_URL_HEX, ""},
@@ -182,19 +182,19 @@ const EncodeCase kEncode[] = {
     {"DnsCollectionElementWithoutEntry", QUEUE "MQPassiveDnsEntryCollection",
      SID_TEXT " passive_dns_entries { " SID_TEXT " }", SID_HEX " 1a 08 " SID_HEX,
      "passive_dns_entries[0].passive_dns"},
-    {"DnsSerializedCollectionExample", QUEUE "MQPassiveDnsSerializedEntryCollection",
+    {"DnsSerializedCollectionEncoding", QUEUE "MQPassiveDnsSerializedEntryCollection",
      SID_TEXT " serialized_passive_dns_entries: '' serialized_passive_dns_entries: 'xy'",
      SID_HEX " 1a 00 1a 02 78 79", ""},
     {"FlowSerializedCollectionNotParsed", QUEUE "MQNetflowSerializedEntryCollection",
      "serialized_netflow_entries: '\\377'", "1a 01 ff", "sensor_id"},
 
     // Customer-keyed references.
-    {"SiemEventExample", QUEUE "MQSIEMEvent", "user_id: 7 event_id: 5", "08 07 15 05 00 00 00", ""},
+    {"SiemEventEncoding", QUEUE "MQSIEMEvent", "user_id: 7 event_id: 5", "08 07 15 05 00 00 00", ""},
     {"SiemEventIndividual", QUEUE "MQSIEMEvent", "user_id: 7 event_id: 5 type: INDIVIDUAL",
      "08 07 15 05 00 00 00 20 04", ""},
     {"SiemEventWithoutEvent", QUEUE "MQSIEMEvent", "user_id: 7 event_start_time: 1", "08 07 1d 01 00 00 00",
      "event_id"},
-    {"EventExample", QUEUE "MQEvent", "user_id: 7 event_id: 5 type: MAIL_URL is_client: true threat_id: 9",
+    {"EventEncoding", QUEUE "MQEvent", "user_id: 7 event_id: 5 type: MAIL_URL is_client: true threat_id: 9",
      "08 07 15 05 00 00 00 38 03 50 01 58 09", ""},
     {"EventAllFieldsInNumberOrder", QUEUE "MQEvent",
      "threat_id: 0 is_client: false utc_timestamp_processed: 9 utc_timestamp: 8 type: MAIL_ATTACHMENT "
@@ -202,7 +202,7 @@ const EncodeCase kEncode[] = {
      "08 01 15 02 00 00 00 1d 03 00 00 00 25 04 00 00 00 28 05 30 06 38 02 45 08 00 00 00 "
      "4d 09 00 00 00 50 00 58 00",
      ""},
-    {"UserActionEnvelopeExample", QUEUE "MQUserAction",
+    {"UserActionEnvelopeEncoding", QUEUE "MQUserAction",
      "user_id: 7 utc_timestamp: 1 user_action { user_action_type: SRC_WHITELIST_ACTION }",
      "08 07 25 01 00 00 00 2a 02 08 01", ""},
     {"UserActionEnvelopeWithoutTime", QUEUE "MQUserAction",
@@ -221,7 +221,7 @@ const EncodeCase kEncode[] = {
      "user_action.analyst_event_decision.event_source_id, user_action.analyst_event_decision.event_confidence, "
      "user_action.analyst_event_decision.event_severity, user_action.analyst_event_decision.event_impact, "
      "user_action.analyst_event_decision.event_type_id"},
-    {"MailMessageExample", QUEUE "MQMailMessage", "user_id: 1 mail_message_id: 300 timestamp: 1",
+    {"MailMessageEncoding", QUEUE "MQMailMessage", "user_id: 1 mail_message_id: 300 timestamp: 1",
      "08 01 10 ac 02 1d 01 00 00 00", ""},
     {"MailMessageEmpty", QUEUE "MQMailMessage", "", "", "user_id, mail_message_id, timestamp"},
     {"MailMessageWithoutTimestamp", QUEUE "MQMailMessage", "user_id: 1 mail_message_id: 0", "08 01 10 00",
@@ -268,7 +268,7 @@ const EncodeCase kEncode[] = {
     {"SubmissionNoMember", SHED "ZQShedSubmission", SHED_APP_TEXT, SHED_APP_HEX, ""},
     {"SubmissionEmptyRumoWritten", SHED "ZQShedSubmission", SHED_APP_TEXT " rumo_submission {}",
      SHED_APP_HEX " 12 00", ""},
-    {"SubmissionCrashdumpExample", SHED "ZQShedSubmission", SHED_APP_TEXT " " CRASH_TEXT,
+    {"SubmissionCrashdumpEncoding", SHED "ZQShedSubmission", SHED_APP_TEXT " " CRASH_TEXT,
      SHED_APP_HEX " " CRASH_HEX, ""},
     {"SubmissionWithoutApplication", SHED "ZQShedSubmission", "oxhelm_submission {}", "1a 00", "application"},
     {"SubmissionApplicationWithoutBuild", SHED "ZQShedSubmission",
@@ -441,7 +441,7 @@ const DefaultCase kDefaults[] = {
     {"TopologyAutodetect", STATS "NetworkTopology", "use_autodetect", "false", false},
     {"InterfaceName", STATS "InterfaceStats", "interface_name", "\"\"", false},
     {"PerfStatValue", PERF "PerfStat", "value", "\"\"", false},
-    // Enum fields read their enum's first declared value, none stated.
+    // Enum fields read their enum's first declared value, none has an explicit default.
     {"UserActionType", ACTION "UserAction", "user_action_type", "SRC_WHITELIST_ACTION", false},
     {"DecisionOperation", ACTION "AnalystEventDecision", "event_operation", "LOG", false},
     {"SiemEventType", QUEUE "MQSIEMEvent", "type", "MAIL_ATTACHMENT", false},

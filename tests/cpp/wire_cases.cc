@@ -1,7 +1,9 @@
 #include "wire_cases.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -24,8 +26,8 @@ std::string FromHex(const std::string& hex) {
   int high = -1;
   for (char c : hex) {
     if (std::isspace(static_cast<unsigned char>(c))) continue;
-    int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                         : std::tolower(c) - 'a' + 10;
+    const unsigned char u = static_cast<unsigned char>(c);
+    int v = std::isdigit(u) ? c - '0' : std::tolower(u) - 'a' + 10;
     if (v < 0 || v > 15) ADD_FAILURE() << "bad hex digit in " << hex;
     if (high < 0) {
       high = v;
@@ -71,6 +73,35 @@ std::unique_ptr<Message> FromText(const std::string& type, const std::string& te
   return message;
 }
 
+std::vector<int> Range(int first, int last) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+// One path a line; blank lines and lines starting with # are skipped, and
+// surrounding blanks and a line's CR are not part of the path.
+std::vector<std::string> SchemaFiles() {
+  std::vector<std::string> files;
+  std::ifstream list(SCHEMA_LIST);
+  for (std::string line; std::getline(list, line);) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    files.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+  }
+  if (files.empty()) ADD_FAILURE() << "no schema files read from " << SCHEMA_LIST;
+  return files;
+}
+
+std::string OrderDifference(const std::vector<std::string>& expected,
+                            const std::vector<std::string>& found) {
+  const auto [left, right] = std::mismatch(expected.begin(), expected.end(), found.begin(), found.end());
+  if (left == expected.end() && right == found.end()) return "";
+  return "position " + std::to_string(left - expected.begin() + 1) + ": expected " +
+         (left == expected.end() ? "nothing" : *left) + ", found " + (right == found.end() ? "nothing" : *right) +
+         " (" + std::to_string(expected.size()) + " expected, " + std::to_string(found.size()) + " found)";
+}
+
 bool MergePartial(const std::string& bytes, Message* message) {
   google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()),
                                                static_cast<int>(bytes.size()));
@@ -84,6 +115,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DefaultTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MergeTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SchemaLengthTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ExtensionTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EnumTest);
 
 TEST_P(EncodeTest, EncodesParsesAndChecksRequiredFields) {
   const EncodeCase& c = GetParam();
@@ -112,14 +144,13 @@ TEST_P(DecodeTest, ParsesKeepsUnknownFieldsAndWritesBack) {
   ASSERT_EQ(message->ParsePartialFromString(input), c.parses);
   if (!c.parses) return;
 
-  auto known = message->New();
+  std::unique_ptr<Message> known(message->New());
   known->CopyFrom(*message);
   known->DiscardUnknownFields();
   auto expected = FromText(c.type, c.known);
   ASSERT_NE(expected, nullptr);
   EXPECT_TRUE(MessageDifferencer::Equals(*known, *expected))
       << "parsed:\n" << message->DebugString() << "expected:\n" << expected->DebugString();
-  delete known;
 
   std::string output = c.output != nullptr ? FromHex(c.output) : input;
   EXPECT_EQ(ToHex(message->SerializePartialAsString()), ToHex(output));
@@ -166,7 +197,7 @@ TEST_P(MergeTest, MergedRecordEqualsExpected) {
       << "parsed:\n" << parsed->DebugString();
 }
 
-TEST_P(SchemaLengthTest, SerializedSchemaHasStatedLength) {
+TEST_P(SchemaLengthTest, SerializedSchemaHasExpectedLength) {
   const LengthCase& c = GetParam();
   const auto* file = DescriptorPool::generated_pool()->FindFileByName(c.file);
   ASSERT_NE(file, nullptr) << c.file << " is not registered";
@@ -192,6 +223,19 @@ TEST_P(ExtensionTest, FoundByFullNameAndByNumber) {
   ASSERT_EQ(holder->extension_range_count(), 1);
   EXPECT_EQ(holder->extension_range(0)->start, 1000);
   EXPECT_EQ(holder->extension_range(0)->end, FieldDescriptor::kMaxNumber + 1);
+}
+
+// Every number from two below the lower of 0 and the lowest declared number up
+// to the higher of 127 (the last one-byte encoding) and two above the highest.
+TEST_P(EnumTest, ValidExactlyForTheDeclaredNumbers) {
+  const EnumCase& c = GetParam();
+  ASSERT_FALSE(c.declared.empty()) << c.name;
+  const auto [lowest, highest] = std::minmax_element(c.declared.begin(), c.declared.end());
+  for (int n = std::min(*lowest, 0) - 2; n <= std::max(*highest + 2, 127); ++n) {
+    const bool declared = std::find(c.declared.begin(), c.declared.end(), n) != c.declared.end();
+    EXPECT_EQ(c.is_valid(n), declared)
+        << c.name << ": " << n << (declared ? " is declared" : " is not declared");
+  }
 }
 
 }  // namespace wire_cases

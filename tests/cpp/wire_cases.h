@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/message.h>
@@ -69,6 +70,25 @@ struct LengthCase {
   std::size_t length;
 };
 
+// A closed enum: the validity function the parsers consult, and every number
+// the enum declares.
+struct EnumCase {
+  const char* name;  // test label: the enum's name
+  bool (*is_valid)(int);
+  std::vector<int> declared;
+};
+
+// The numbers first, first + 1, ..., last.
+std::vector<int> Range(int first, int last);
+
+// The schema files of the library, in link order, as schema_list.txt names them.
+std::vector<std::string> SchemaFiles();
+
+// Where two ordered lists of names first differ ("" when they are equal):
+// the position, counted from 1, the name on each side, and both lengths.
+std::string OrderDifference(const std::vector<std::string>& expected,
+                            const std::vector<std::string>& found);
+
 // Bytes from "0a 01 ff" (spaces optional) and back.
 std::string FromHex(const std::string& hex);
 std::string ToHex(const std::string& bytes);
@@ -90,6 +110,7 @@ class DefaultTest : public ::testing::TestWithParam<DefaultCase> {};
 class MergeTest : public ::testing::TestWithParam<MergeCase> {};
 class SchemaLengthTest : public ::testing::TestWithParam<LengthCase> {};
 class ExtensionTest : public ::testing::TestWithParam<ExtensionCase> {};
+class EnumTest : public ::testing::TestWithParam<EnumCase> {};
 
 struct CaseName {
   template <class Case>
@@ -104,5 +125,6 @@ inline void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.file; }
 inline void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.extension; }
+inline void PrintTo(const EnumCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace wire_cases

@@ -1,5 +1,7 @@
 // Loading registers every schema, but descriptors are built on first use.
-// Runs in a process of its own: nothing may touch a descriptor before it.
+// Runs in a process of its own, as every test program does: nothing linked
+// into it, the shared checks included, may touch a descriptor before its
+// first test.
 #include <atomic>
 #include <thread>
 #include <vector>
