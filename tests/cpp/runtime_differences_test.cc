@@ -36,14 +36,22 @@ TEST(StrayEndGroup, StreamParsesStopThereAndOnlyConsumedEntireMessageTells) {
   EXPECT_FALSE(common::SensorID().ParsePartialFromZeroCopyStream(&zero_copy));
 }
 
-TEST(UndeclaredEnumNumber, KeptAsItArrivedNotCutTo32Bits) {
-  // type = 0x100000005: its low 32 bits would read as a declared value (V4 is 4,
-  // 5 is not declared), but the number is kept whole, as an unknown field.
-  const std::string input = FromHex("08 85 80 80 80 10");
+TEST(UndeclaredEnumNumber, ValidityIsCheckedOnTheLow32BitsOnly) {
+  // The parser checks an enum number for validity on its low 32 bits.
+  // type = 0x100000005: the low bits, 5, are not declared, so the whole number
+  // is kept as an unknown field and written back as it arrived.
+  const std::string undeclared = FromHex("08 85 80 80 80 10");
   common::IPAddress address;
-  ASSERT_TRUE(address.ParsePartialFromString(input));
+  ASSERT_TRUE(address.ParsePartialFromString(undeclared));
   EXPECT_FALSE(address.has_type());
-  EXPECT_EQ(wire_cases::ToHex(address.SerializePartialAsString()), wire_cases::ToHex(input));
+  EXPECT_EQ(wire_cases::ToHex(address.SerializePartialAsString()), wire_cases::ToHex(undeclared));
+
+  // type = 0x100000004: the low bits, 4, are V4, which the field takes; the
+  // high bits are dropped and it writes back as 4.
+  ASSERT_TRUE(address.ParsePartialFromString(FromHex("08 84 80 80 80 10")));
+  EXPECT_TRUE(address.has_type());
+  EXPECT_EQ(address.type(), common::V4);
+  EXPECT_EQ(wire_cases::ToHex(address.SerializePartialAsString()), "08 04");
 }
 
 TEST(Arena, SubMessagesLiveOnTheArenaAndReleaseReturnsAHeapCopy) {
