@@ -19,7 +19,7 @@ install(TARGETS appliance_protocol LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 foreach(schema IN LISTS SCHEMAS)
   string(REGEX REPLACE "\\.proto$" "" stem ${schema})
   get_filename_component(folder ${schema} DIRECTORY)
-  install(FILES ${GENERATED_DIR}/${stem}.pb.h ${CMAKE_SOURCE_DIR}/${schema}
+  install(FILES ${GENERATED_DIR}/${stem}.pb.h ${PROJECT_SOURCE_DIR}/${schema}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
 endforeach()
 
@@ -45,19 +45,19 @@ set(pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/appliance_protocol.pc.in
-  ${CMAKE_BINARY_DIR}/install/appliance_protocol.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/install/appliance_protocol.pc DESTINATION ${pkgconfig_dir})
+  ${PROJECT_BINARY_DIR}/install/appliance_protocol.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/install/appliance_protocol.pc DESTINATION ${pkgconfig_dir})
 
 set(cmake_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/appliance_protocol)
 include(CMakePackageConfigHelpers)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/appliance_protocolConfig.cmake.in
-  ${CMAKE_BINARY_DIR}/install/appliance_protocolConfig.cmake
+  ${PROJECT_BINARY_DIR}/install/appliance_protocolConfig.cmake
   INSTALL_DESTINATION ${cmake_package_dir}
   NO_SET_AND_CHECK_MACRO NO_CHECK_REQUIRED_COMPONENTS_MACRO)
-write_basic_package_version_file(${CMAKE_BINARY_DIR}/install/appliance_protocolConfigVersion.cmake
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/install/appliance_protocolConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_BINARY_DIR}/install/appliance_protocolConfig.cmake
-  ${CMAKE_BINARY_DIR}/install/appliance_protocolConfigVersion.cmake
+install(FILES ${PROJECT_BINARY_DIR}/install/appliance_protocolConfig.cmake
+  ${PROJECT_BINARY_DIR}/install/appliance_protocolConfigVersion.cmake
   DESTINATION ${cmake_package_dir})
 
 # The Python module: a relative link to the installed library, made when

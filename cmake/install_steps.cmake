@@ -5,7 +5,12 @@
 # The install folder DIR (relative to the prefix in use, or absolute) as an
 # absolute, normalized path, without DESTDIR.
 function(install_full_path out dir)
-  get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+  # The install script receives the prefix / as an empty string.
+  set(prefix "${CMAKE_INSTALL_PREFIX}")
+  if(prefix STREQUAL "")
+    set(prefix "/")
+  endif()
+  get_filename_component(prefix "${prefix}" ABSOLUTE)
   cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY "${prefix}" NORMALIZE)
   if(NOT dir STREQUAL "/")
     string(REGEX REPLACE "/+$" "" dir "${dir}")
@@ -48,6 +53,7 @@ function(install_kirun_link library libdir python_dir system_prefix system_pytho
   message(STATUS "Installing: ${link} -> ${target}")
   file(MAKE_DIRECTORY "$ENV{DESTDIR}${python_dir}")
   file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${link}")
+  # Listed as installed, without DESTDIR, like CMake's own entries.
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${python_dir}/kirun.so")
   set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()

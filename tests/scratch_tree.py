@@ -1,7 +1,9 @@
 """A scratch copy of the tree's build files with a few of its schema files,
-for tests that configure and build a small library of their own."""
+for tests that configure and build a small library of their own, and what
+those tests check in the programs they build."""
 import os
 import shutil
+import subprocess
 
 BUILD_FILES = ("CMakeLists.txt", "cmake", "python_module", "examples")
 
@@ -30,3 +32,9 @@ def fake_protobuf_headers(folder, version):
     with open(common_h, "w") as f:
         f.write("#define GOOGLE_PROTOBUF_VERSION %d\n" % (major * 1000000 + minor * 1000 + patch))
     return folder
+
+
+def needed(program):
+    """The libraries PROGRAM records (its NEEDED entries), as recorded."""
+    dynamic = subprocess.run(["readelf", "-d", program], capture_output=True, text=True, check=True).stdout
+    return [line.split("[", 1)[1].rstrip("]") for line in dynamic.splitlines() if "(NEEDED)" in line]

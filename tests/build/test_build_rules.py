@@ -1,7 +1,8 @@
 """The build's own rules, on a scratch copy of the tree with two schema files:
 schema_list.txt lines with trailing blanks or CRs, a refused line,
 regeneration when an imported file changes (whatever the import line looks
-like), and the refusal of a protobuf other than 3.21.
+like), the refusal of a protobuf other than 3.21, and the project included by
+another one with add_subdirectory.
 
 usage: test_build_rules.py SOURCE_DIR CXX
 """
@@ -14,9 +15,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scratch_tree import copy_build_files, fake_protobuf_headers  # noqa: E402
+from scratch_tree import copy_build_files, fake_protobuf_headers, needed  # noqa: E402
 
 SOURCE_DIR = CXX = None
+PROGRAMS = ("by_name", "with_class")  # of the consumer project, tests/install/consumer
 
 # Imports sensor/common with an indented import line.
 EXTRA = """syntax = "proto2";
@@ -123,6 +125,36 @@ class BuildRules(unittest.TestCase):
                 self.assertIn("protobuf 3.21.x needed", message)
                 self.assertIn('version "%s"' % version, message)
                 self.assertIn(option.split("=", 1)[1], message)
+
+    def test_included_by_another_project(self):
+        # The consumer project with this one copied into its folder ap/: its
+        # programs link appliance_protocol::appliance_protocol by name, keep it
+        # under --as-needed, and run from the build tree with no settings.
+        consumer = os.path.join(self.tmp, "consumer")
+        shutil.copytree(os.path.join(SOURCE_DIR, "tests", "install", "consumer"), consumer)
+        self.write_list(COMMON + "\n")
+        shutil.move(self.src, os.path.join(consumer, "ap"))
+        result = cmake("-S", consumer, "-B", self.build, "-DCMAKE_CXX_COMPILER=" + CXX,
+                       "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        result = cmake("--build", self.build, "-j2")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        env = {k: v for k, v in os.environ.items() if k not in ("LD_LIBRARY_PATH", "PYTHONPATH")}
+        for program in PROGRAMS:
+            with self.subTest(program=program):
+                path = os.path.join(self.build, program)
+                self.assertIn("libappliance_protocol.so", needed(path), "%s records %s" % (program, needed(path)))
+                result = subprocess.run([path], capture_output=True, text=True, env=env)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn(": ok", result.stdout)
+        # The library and kirun are built in the subproject's own folder; its
+        # tests and its demo are not built.
+        library = os.path.join(self.build, "ap", "libappliance_protocol.so")
+        module = os.path.join(self.build, "ap", "python", "kirun.so")
+        self.assertTrue(os.path.isfile(library), library)
+        self.assertTrue(os.path.samefile(module, library), module)
+        for absent in ("tests", "demo"):
+            self.assertFalse(os.path.exists(os.path.join(self.build, "ap", absent)), absent + " built")
 
 
 if __name__ == "__main__":

@@ -2,9 +2,11 @@
 // of its static initialisers and so the link order of the generated sources,
 // against schema_list.txt. Every unit's initialiser constructs the runtime's
 // AddDescriptorsRunner with the unit's descriptor table, a call the library
-// makes through its PLT. This program defines that constructor itself and
-// exports it, so the loader binds the library's calls here: each call records
-// the table's file name and hands the table on to the runtime's constructor.
+// makes through its PLT. This program defines that constructor itself; the
+// linker exports it, as the library refers to it (and the build asks for
+// --export-dynamic), so the loader binds the library's calls here: each call
+// records the table's file name and hands the table on to the runtime's
+// constructor.
 #include <dlfcn.h>
 
 #include <cstdio>

@@ -3,7 +3,7 @@ programs built with pkg-config and with find_package, the system interpreter
 importing kirun, and one process that loads the library and then imports kirun.
 
 Layouts: the build's own install staged under a temporary DESTDIR with the
-prefixes /usr/local and /usr (Staged*), and a small library (one schema file)
+prefixes /usr/local, /usr and / (Staged*), and a small library (one schema file)
 built from a scratch copy of the tree's build files and installed into a
 temporary folder with absolute install folders (Absolute*).
 
@@ -20,10 +20,11 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.dirname(HERE))
-from scratch_tree import copy_build_files, fake_protobuf_headers  # noqa: E402
+from scratch_tree import copy_build_files, fake_protobuf_headers, needed  # noqa: E402
 
 BUILD_DIR = CXX = None
 PYTHON = "/usr/bin/python3"
+PYTHON_VERSION = sys.version_info[:2]  # the test runs on PYTHON
 COMMON = "appliance_protocol/sensor/common.proto"
 
 
@@ -41,11 +42,6 @@ def clean_env(**extra):
            if k not in ("PYTHONPATH", "LD_LIBRARY_PATH", "PKG_CONFIG_PATH", "CMAKE_PREFIX_PATH", "DESTDIR")}
     env.update(extra)
     return env
-
-
-def needed(program):
-    return [line.split("[", 1)[1].rstrip("]") for line in run(["readelf", "-d", program]).splitlines()
-            if "(NEEDED)" in line]
 
 
 class Layout:
@@ -163,17 +159,41 @@ class Layout:
 
 
 class Staged(Layout):
-    """The build's own install, staged under DESTDIR with the prefix PREFIX:
-    the module's folder is one the system interpreter searches."""
+    """The build's own install, staged under DESTDIR with the prefix PREFIX,
+    run from a working folder of its own."""
     PREFIX = None
 
     @classmethod
     def install(cls):
-        stage = os.path.join(cls.tmp, "stage")
-        run(["cmake", "--install", BUILD_DIR, "--prefix", cls.PREFIX], env=clean_env(DESTDIR=stage))
-        cls.stage = stage
-        cls.root = stage + cls.PREFIX
+        cls.stage = os.path.join(cls.tmp, "stage")
+        cls.cwd = os.path.join(cls.tmp, "cwd")
+        os.makedirs(cls.cwd)
+        run(["cmake", "--install", BUILD_DIR, "--prefix", cls.PREFIX], env=clean_env(DESTDIR=cls.stage),
+            cwd=cls.cwd)
+        # CMake writes the manifest when it installs a whole build (the folder
+        # of CMakeCache.txt), not the folder of a project included by another.
+        cls.manifest = None
+        if os.path.isfile(os.path.join(BUILD_DIR, "CMakeCache.txt")):
+            with open(os.path.join(BUILD_DIR, "install_manifest.txt")) as f:
+                cls.manifest = f.read().splitlines()
+        cls.root = os.path.join(cls.stage, cls.PREFIX.lstrip("/"))
         cls.includedir = os.path.join(cls.root, "include")
+
+    def test_everything_lands_below_destdir_and_the_manifest_lists_it_as_installed(self):
+        self.assertEqual(os.listdir(self.cwd), [], "written into the working folder " + self.cwd)
+        staged = {os.path.join(folder, name)[len(self.stage):]
+                  for folder, _, names in os.walk(self.stage) for name in names}
+        if self.manifest is None:
+            self.skipTest("no install manifest: the project is included by another one")
+        listed = set(self.manifest)
+        problems = ["in the manifest, not installed: " + path for path in sorted(listed - staged)]
+        problems += ["installed, not in the manifest: " + path for path in sorted(staged - listed)]
+        if problems:
+            self.fail("\n".join(problems))
+
+
+class OnSystemPath:
+    """A staged layout whose module folder the system interpreter searches."""
 
     def test_module_folder_is_on_the_system_interpreters_path(self):
         folder = os.path.dirname(self.module)
@@ -185,7 +205,7 @@ class Staged(Layout):
                       "kirun.so installed into %s, which %s does not search" % (installed_folder, PYTHON))
 
 
-class StagedUsrLocal(Staged, unittest.TestCase):
+class StagedUsrLocal(OnSystemPath, Staged, unittest.TestCase):
     PREFIX = "/usr/local"
 
     # The pkg-config file and the CMake package are the same in every layout
@@ -218,8 +238,16 @@ class StagedUsrLocal(Staged, unittest.TestCase):
                 self.assertIn(reason, output)
 
 
-class StagedUsr(Staged, unittest.TestCase):
+class StagedUsr(OnSystemPath, Staged, unittest.TestCase):
     PREFIX = "/usr"
+
+
+class StagedRoot(Staged, unittest.TestCase):
+    PREFIX = "/"
+
+    def test_module_folder_follows_the_rule_for_other_prefixes(self):
+        expected = os.path.join(self.stage, "lib", "python%d.%d" % PYTHON_VERSION, "dist-packages")
+        self.assertEqual(os.path.dirname(self.module), expected)
 
 
 # The small library of the Absolute* layouts: built once, installed by each
@@ -301,5 +329,5 @@ class AbsoluteIncludedirAndModule(Absolute, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BUILD_DIR, CXX = sys.argv[1], sys.argv[2]
+    BUILD_DIR, CXX = os.path.abspath(sys.argv[1]), sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
