@@ -1,6 +1,6 @@
 """A scratch copy of the tree's build files with a few of its schema files,
-for tests that configure and build a small library of their own, and what
-those tests check in the programs they build."""
+for tests that configure and build a small library of their own, what those
+tests check in the programs they build, and the environment they run them in."""
 import os
 import shutil
 import subprocess
@@ -38,3 +38,11 @@ def needed(program):
     """The libraries PROGRAM records (its NEEDED entries), as recorded."""
     dynamic = subprocess.run(["readelf", "-d", program], capture_output=True, text=True, check=True).stdout
     return [line.split("[", 1)[1].rstrip("]") for line in dynamic.splitlines() if "(NEEDED)" in line]
+
+
+def clean_env(**extra):
+    """The environment without any pointer into the build tree, plus EXTRA."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("PYTHONPATH", "LD_LIBRARY_PATH", "PKG_CONFIG_PATH", "CMAKE_PREFIX_PATH", "DESTDIR")}
+    env.update(extra)
+    return env

@@ -15,7 +15,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scratch_tree import copy_build_files, fake_protobuf_headers, needed  # noqa: E402
+from scratch_tree import clean_env, copy_build_files, fake_protobuf_headers, needed  # noqa: E402
 
 SOURCE_DIR = CXX = None
 PROGRAMS = ("by_name", "with_class")  # of the consumer project, tests/install/consumer
@@ -139,12 +139,12 @@ class BuildRules(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         result = cmake("--build", self.build, "-j2")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        env = {k: v for k, v in os.environ.items() if k not in ("LD_LIBRARY_PATH", "PYTHONPATH")}
         for program in PROGRAMS:
             with self.subTest(program=program):
                 path = os.path.join(self.build, program)
-                self.assertIn("libappliance_protocol.so", needed(path), "%s records %s" % (program, needed(path)))
-                result = subprocess.run([path], capture_output=True, text=True, env=env)
+                recorded = needed(path)
+                self.assertIn("libappliance_protocol.so", recorded, "%s records %s" % (program, recorded))
+                result = subprocess.run([path], capture_output=True, text=True, env=clean_env())
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
                 self.assertIn(": ok", result.stdout)
         # The library and kirun are built in the subproject's own folder; its

@@ -20,7 +20,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_DIR = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.dirname(HERE))
-from scratch_tree import copy_build_files, fake_protobuf_headers, needed  # noqa: E402
+from scratch_tree import clean_env, copy_build_files, fake_protobuf_headers, needed  # noqa: E402
 
 BUILD_DIR = CXX = None
 PYTHON = "/usr/bin/python3"
@@ -34,14 +34,6 @@ def run(args, **kwargs):
         raise AssertionError("%s failed (%d):\n%s%s" % (" ".join(args), result.returncode,
                                                          result.stdout, result.stderr))
     return result.stdout
-
-
-def clean_env(**extra):
-    """The environment without any pointer into the build tree."""
-    env = {k: v for k, v in os.environ.items()
-           if k not in ("PYTHONPATH", "LD_LIBRARY_PATH", "PKG_CONFIG_PATH", "CMAKE_PREFIX_PATH", "DESTDIR")}
-    env.update(extra)
-    return env
 
 
 class Layout:
@@ -181,10 +173,10 @@ class Staged(Layout):
 
     def test_everything_lands_below_destdir_and_the_manifest_lists_it_as_installed(self):
         self.assertEqual(os.listdir(self.cwd), [], "written into the working folder " + self.cwd)
-        staged = {os.path.join(folder, name)[len(self.stage):]
-                  for folder, _, names in os.walk(self.stage) for name in names}
         if self.manifest is None:
             self.skipTest("no install manifest: the project is included by another one")
+        staged = {os.path.join(folder, name)[len(self.stage):]
+                  for folder, _, names in os.walk(self.stage) for name in names}
         listed = set(self.manifest)
         problems = ["in the manifest, not installed: " + path for path in sorted(listed - staged)]
         problems += ["installed, not in the manifest: " + path for path in sorted(staged - listed)]
